@@ -1,0 +1,40 @@
+// The store as one JSON file in the data folder. It never overwrites a file it could not understand, and it
+// holds a lock on the folder so that two copies of the game cannot save over each other.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/disk.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "platform/store_format.h"
+
+namespace reelfront {
+
+class FileStore : public Store {
+public:
+    // Throws StoreError if the folder is in use, or holds a file that can be neither read nor moved aside.
+    FileStore(const std::filesystem::path& folder, const std::string& name, Disk& disk, const Log& log);
+
+    StoreValue read(const std::string& key) const override;
+    void write(const std::string& key, StoreValue value) override;
+    void clear() override;
+    void flush() override;
+    void keepCopy(const std::string& reason) override;
+
+private:
+    void load();
+    std::filesystem::path unusedAsidePath() const;
+
+    std::filesystem::path path_;
+    Disk& disk_;
+    const Log& log_;
+    Descriptor lock_;
+    std::vector<StoreEntry> entries_;
+    std::unordered_map<std::string, std::size_t> placeOfKey_;
+};
+
+}  // namespace reelfront

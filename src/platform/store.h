@@ -1,0 +1,42 @@
+// The local store of named values that holds the saved game.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "platform/clock.h"
+
+namespace reelfront {
+
+// A stored value of a shape this game never writes. It is kept, as its JSON text, and written back untouched.
+struct ForeignValue {
+    std::string json;
+
+    bool operator==(const ForeignValue&) const = default;
+};
+
+using NoValue = std::monostate;
+using StoreValue = std::variant<NoValue, std::int32_t, double, bool, std::string, Date, ForeignValue>;
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual StoreValue read(const std::string& key) const = 0;
+    virtual void write(const std::string& key, StoreValue value) = 0;
+    // Forgets every key. Like write(), it reaches the device only with the next flush().
+    virtual void clear() = 0;
+    // Throws StoreError, and then the device still holds a whole saved game.
+    virtual void flush() = 0;
+    // Sets aside a copy of what was opened, for when part of it is about to be lost. Throws StoreError.
+    virtual void keepCopy(const std::string& reason) = 0;
+};
+
+}  // namespace reelfront
