@@ -1,0 +1,103 @@
+#include "platform/sdl/mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/sdl/handles.h"
+#include "platform/sdl/system.h"
+
+namespace reelfront::sdl {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 16;
+constexpr int kReelVoice = 0;  // the others carry effects
+constexpr int kAnyVoice = -1;
+constexpr int kMusicLoops = 99'999;
+
+}  // namespace
+
+struct Mixer::Device {
+    Device() {
+        const QuietProbe quiet;
+        // SDL converts to whatever the device wants, so the loop is never resampled piece by piece.
+        open = audio.started() &&
+               Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) == 0;
+        if (!open) return;
+        Mix_AllocateChannels(kVoices);
+        Mix_ReserveChannels(kReelVoice + 1);
+    }
+
+    ~Device() {
+        effects.clear();
+        music.reset();
+        if (open) Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    void applyVolumes() {
+        const auto level = [this](Channel channel) {
+            return static_cast<int>(volumes[channel] * globalVolume * MIX_MAX_VOLUME);
+        };
+        Mix_Volume(kAnyVoice, level(Channel::effects));
+        Mix_Volume(kReelVoice, level(Channel::reel));
+        Mix_VolumeMusic(level(Channel::music));
+    }
+
+    Subsystem audio{SDL_INIT_AUDIO};
+    bool open = false;
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    Handle<Mix_Music, Mix_FreeMusic> music;
+    std::map<Channel, float> volumes{{Channel::effects, 1}, {Channel::reel, 1}, {Channel::music, 1}};
+    float globalVolume = 1;
+};
+
+Mixer::Mixer(const Assets& assets, const Log& log) : assets_(assets), device_(std::make_unique<Device>()) {
+    if (device_->open) return;
+    log.warn("no sound device (", SDL_GetError(), "); playing without sound");
+    device_.reset();
+}
+
+Mixer::~Mixer() = default;
+
+void Mixer::play(std::string_view sound, Channel channel) {
+    if (!device_) return;
+    const std::string file = "sound/" + std::string(sound) + ".ogg";
+    if (channel == Channel::music) {
+        device_->music.reset(Mix_LoadMUSType_RW(assets_.open(file), MUS_OGG, /*freesrc=*/1));
+        if (!device_->music) assets_.reportBroken(file);
+        Mix_PlayMusic(device_->music.get(), kMusicLoops);
+        return;
+    }
+    auto& effect = device_->effects[file];
+    if (!effect) effect.reset(Mix_LoadWAV_RW(assets_.open(file), /*freesrc=*/1));
+    if (!effect) assets_.reportBroken(file);
+    Mix_PlayChannel(channel == Channel::reel ? kReelVoice : kAnyVoice, effect.get(), 0);
+}
+
+void Mixer::stop(Channel channel) {
+    if (!device_) return;
+    if (channel == Channel::music) {
+        Mix_HaltMusic();
+        return;
+    }
+    for (int voice = 0; voice < kVoices; ++voice) {
+        if ((voice == kReelVoice) == (channel == Channel::reel)) Mix_HaltChannel(voice);
+    }
+}
+
+void Mixer::setVolume(Channel channel, float volume) {
+    if (!device_) return;
+    device_->volumes[channel] = volume;
+    device_->applyVolumes();
+}
+
+void Mixer::setGlobalVolume(float volume) {
+    if (!device_) return;
+    device_->globalVolume = volume;
+    device_->applyVolumes();
+}
+
+}  // namespace reelfront::sdl
