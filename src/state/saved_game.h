@@ -1,0 +1,40 @@
+// Carries the record to and from the store.
+#pragma once
+
+#include <vector>
+
+#include "platform/store.h"
+#include "state/fields.h"
+
+namespace reelfront {
+
+inline constexpr const char* kStoreName = "myyySharedObject";
+
+class SavedGame {
+public:
+    SavedGame(GameState& state, Store& store, const Clock& clock)
+        : state_(state), mySO_(store), clock_(clock), fields_(saveList(state)) {}
+
+    // Fills the record from the store, or with a new game if the store holds none. Throws StoreError if
+    // a stored value must be dropped and no copy of it could be kept.
+    void load();
+    bool loaded() const { return loaded_; }
+
+    // Until the load has run the record is blank, and these two do nothing rather than wipe the stored game.
+
+    // Writes every field. Throws StoreError.
+    void save();
+    // Empties the store and makes the record a new game. The device is left to the save that follows.
+    void clear();
+
+private:
+    void readFields();
+
+    GameState& state_;
+    Store& mySO_;
+    const Clock& clock_;
+    std::vector<Field> fields_;
+    bool loaded_ = false;
+};
+
+}  // namespace reelfront
