@@ -1,0 +1,28 @@
+#include "world/conquest.h"
+
+namespace reelfront {
+
+std::optional<Territory> conquerFallenTerritories(GameState& state) {
+    std::optional<Territory> last;
+    for (const Territory id : kTerritories) {
+        TerritoryRecord& territory = state.territories[id];
+        const auto destroyed = [&](Kind kind) {
+            return territory.buildings[kind].condition == BuildingState::destroyed;
+        };
+        if (territory.conquered() || !std::ranges::all_of(kTargetKinds, destroyed)) continue;
+        territory.state = TerritoryState::conquered;
+        last = id;
+    }
+    return last;
+}
+
+void conquerClearedTerritories(GameState& state) {
+    const auto cleared = [](const Building& b) {
+        return !b.owned && b.condition == BuildingState::destroyed;
+    };
+    for (TerritoryRecord& territory : state.territories) {
+        if (std::ranges::all_of(territory.buildings, cleared)) territory.state = TerritoryState::conquered;
+    }
+}
+
+}  // namespace reelfront

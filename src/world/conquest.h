@@ -1,0 +1,16 @@
+// The two ways in which a territory comes to be conquered.
+#pragma once
+
+#include <optional>
+
+#include "state/game_state.h"
+
+namespace reelfront {
+
+// After a battle: conquers every territory whose targets are all destroyed, and returns the last of them.
+std::optional<Territory> conquerFallenTerritories(GameState& state);
+
+// On the map: conquers, without ceremony, every territory whose whole base is destroyed and cleared away.
+void conquerClearedTerritories(GameState& state);
+
+}  // namespace reelfront
