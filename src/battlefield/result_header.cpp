@@ -1,0 +1,135 @@
+#include "battlefield/result_header.h"
+
+#include "stage/easing.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+constexpr int kChoosing = 1;
+constexpr int kFighting = 2;
+constexpr int kFirstResult = 3;
+constexpr int kTutorialResult = 12;
+constexpr int kDefeat = 16;
+
+// From kFirstResult on. The tutorial attacks the tanks, so they have its page.
+constexpr std::array kResultLabels{"guns",       "infantry", "airport",    "plane",      "aaguns",
+                                   "warfactory", "barracks", "powerplant", "techcenter", "tanks",
+                                   "mine",       "silo",     "base",       "defeat"};
+static_assert(std::string_view(kResultLabels[kTutorialResult - kFirstResult]) == "tanks");
+
+constexpr Size kContinue{220, 96};
+constexpr Point kContinueAt{598, ui::kFooterY};
+
+void addVerdict(Node& page, const char* verdict, const char* ribbon, const char* icon) {
+    constexpr float kScale = 1.4f;
+    Node& banner = page.add<Sprite>(Picture{ribbon, kScale, {560, 88 * kScale}}).at({theme::kCentre.x, 172});
+    banner.moving(
+        [](Moment moment) { return Pose{.scale = mix(0.4f, 1, overshoot(progress(moment.age, 0, 9)))}; });
+    ui::label(banner, verdict, theme::heading(84), {0, -3});
+    ui::picture(page, icon, {56, ui::kFooterY}, 1.15f);
+}
+
+}  // namespace
+
+ResultHeader::ResultHeader(Game& game, MedalPopup& medals)
+    : Clip("attackHeader", kDefeat), game_(game), medals_(medals) {
+    int page = kFirstResult;
+    for (const char* label : kResultLabels) {
+        setLabel(label, page);
+        onFrame(page++, [this] { showResult(); });
+    }
+
+    ui::footer(*this);
+    Node& choosing = during(kChoosing);
+    ui::button(choosing, "backTargetBtn", {110, ui::kFooterY},
+               {{200, 96}, ui::Tone::steel, "icon/back", "Map"})
+        .onTap([this] { goBacktoWorld(); });
+    ui::label(choosing, "Tap a target to attack", theme::heading(52, theme::kGold), {464, ui::kFooterY});
+    battleNews_ = &ui::label(during(kFighting), "", theme::heading(56), {theme::kCentre.x, ui::kFooterY});
+    layOutResult();
+}
+
+void ResultHeader::layOutResult() {
+    Node& result = during(kFirstResult, kDefeat);
+    medalDelay_ = &result.add("medalDelay");
+
+    resultNews_ = &ui::label(result, "", theme::bold(28).aligned(Align::left).wrapped(370),
+                             {108, ui::kFooterY}, "resultNews");
+
+    Node& victory = during(kFirstResult, kDefeat - 1);
+    addVerdict(victory, "Victory!", "ui/ribbon", "icon/trophy");
+    ui::button(victory, "continBtn1", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
+        frame() == kTutorialResult ? goBacktoComroomTUT() : goBacktoComroom1();
+    });
+
+    Node& defeat = during(kDefeat);
+    addVerdict(defeat, "Defeat", "ui/ribbon_rust", "icon/broken_shield");
+    ui::button(defeat, "continBtn", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
+        goBacktoComroom();
+    });
+}
+
+void ResultHeader::announceBattle(Kind weapon) {
+    weapon_ = weapon;
+    battleNews_->setText(weapon == Kind::nuke    ? "Missile away!"
+                         : weapon == Kind::plane ? "Air raid under way!"
+                                                 : std::string(displayName(weapon)) + ", charge!");
+    gotoAndStop(kFighting);
+}
+
+void ResultHeader::showResult() {
+    resultNews_->setText(describeResult());
+    if (frame() == kTutorialResult) game_.tutorialStep();
+    medalDelay_->nextTick("checkifShowMedal", [this] { medals_.checkifShowMedal(); });
+}
+
+std::string ResultHeader::describeResult() const {
+    if (frame() == kDefeat) return "Attack repelled.\n" + std::string(displayName(weapon_)) + " lost.";
+    const auto target = parseWord<Kind>(*label());
+    if (!target) return "The whole base is destroyed.";
+    const auto territory = game_.run().targetedCountry;
+    if (!territory) return "Practice target hit.";
+
+    const bool standing =
+        game_.state().territories[*territory].buildings[*target].condition == BuildingState::damaged;
+    return std::string(displayName(*target)) +
+           (standing ? " damaged.\nOne more hit finishes it." : " destroyed.");
+}
+
+// A player quicker than the next tick must not lose the conquest.
+void ResultHeader::finishConquestCheck() {
+    if (medalDelay_->isRegistered("checkifShowMedal")) medals_.checkifShowMedal();
+}
+
+void ResultHeader::goBacktoWorld() {
+    game_.play(kClick);
+    game_.timeline().prevFrame();
+}
+
+void ResultHeader::goBacktoComroom1() {
+    finishConquestCheck();
+    game_.play(kClick);
+    game_.tutorialStep();
+    medals_.close();
+    game_.saveGame();
+    game_.run().justWon = true;
+    game_.goTo(ScreenId::comroom);
+}
+
+// No save of its own: the command room saves when it pays the victory bonus.
+void ResultHeader::goBacktoComroomTUT() {
+    finishConquestCheck();
+    game_.tutorialStep();
+    game_.run().justWon = true;
+    game_.goTo(ScreenId::comroom);
+}
+
+void ResultHeader::goBacktoComroom() {
+    finishConquestCheck();
+    game_.play(kClick);
+    game_.saveGame();
+    game_.goTo(ScreenId::comroom);
+}
+
+}  // namespace reelfront

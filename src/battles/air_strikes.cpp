@@ -1,0 +1,151 @@
+#include "battles/choreography.h"
+#include "battles/effects.h"
+#include "stage/easing.h"
+#include "ui/compound.h"
+#include "ui/theme.h"
+
+namespace reelfront {
+namespace {
+
+// The air raid: a first pass down the far side of the base, a turn off screen, and the run at the target.
+
+constexpr float kRunBegins = 30;
+constexpr float kBombAway = 55;
+constexpr float kDecision = 66;
+constexpr float kLost = 98;
+constexpr float kCrash = 124;
+constexpr Point kShadowOffset{60, 110};
+
+// 1 for a target on the right or in the middle, -1 for one on the left.
+float sideOf(Point target) {
+    return target.x < theme::kCentre.x ? -1 : 1;
+}
+
+Point flightPlace(Point target, float time) {
+    const float side = sideOf(target);
+    if (time < kRunBegins) {
+        const float t = time / kRunBegins;
+        return {theme::kCentre.x - side * (60 + 150 * arch(t)), mix(-160, 1460, t)};
+    }
+    const Point start{theme::kCentre.x - side * 120, 1460};
+    const Point overhead = target + Point{0, -110};
+    const Point run = overhead - start;
+    if (time < kDecision) return start + run * ((time - kRunBegins) / (kDecision - kRunBegins));
+    // It keeps its speed at first, then opens the throttle.
+    const float after = time - kDecision;
+    return overhead + run * (after / (kDecision - kRunBegins)) + Point{0, -1.4f * after * after};
+}
+
+void paintPlane(const Painter& painter, Point at, float heading, float altitude) {
+    const float scale = mix(0.6f, 1, altitude);
+    painter.picture({"battle/plane_shadow", 0.8f}, {.at = at + kShadowOffset * altitude, .turn = heading});
+    painter.picture({"battle/plane", 1.15f}, {.at = at, .scale = scale, .turn = heading});
+}
+
+void paintFlak(const Painter& painter, Point target, float time) {
+    constexpr float kFlight = 4;
+    const Point muzzle = plotOf(Kind::aaguns) + Point{65, -125};
+    for (float fired = 4; fired < kDecision - 2; fired += 3) {
+        const Point burst = flightPlace(target, fired + kFlight + 2) + direction(137.f * fired) * 105;
+        if (!kCanvas.contains(burst)) continue;
+        paintShot(painter, {"battle/tracer_enemy", muzzle, burst, kFlight}, time - fired);
+        paintPuff(painter, "battle/flak", burst, time - fired - kFlight, 13);
+    }
+}
+
+void paintShootDown(const Painter& painter, Point target, float time) {
+    const Point struck = flightPlace(target, kDecision);
+    // On a crossroads, so that the wreck is not taken for a hit.
+    const Point crashSite{theme::kCentre.x - 200 * sideOf(target), target.y > 700 ? 690.f : 890};
+    const auto placeAt = [&](float when) {
+        const float t = progress(when, kLost, kCrash);
+        return mix(struck, crashSite, easeIn(t)) + Point{0, -150 * arch(t)};
+    };
+    for (float trailed = kLost; trailed < kCrash; trailed += 2) {
+        paintPuff(painter, "battle/smoke", placeAt(trailed), time - trailed, 16);
+    }
+    if (time < kCrash) {
+        const float t = progress(time, kLost, kCrash);
+        paintPlane(painter, placeAt(time), -sideOf(target) * 520 * easeIn(t), 1 - t);
+        paintFlame(painter, placeAt(time) + Point{0, 20}, time);
+    } else {
+        painter.picture({"battle/scorch"}, {.at = crashSite});
+        painter.picture({"battle/plane_wreck", 1.25f}, {.at = crashSite + Point{0, -36}});
+        paintFlame(painter, crashSite + Point{10, -30}, time);
+    }
+    paintBlast(painter, struck, time - kLost, BlastSize::small);
+    paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::big);
+
+    const float drift = progress(time, kLost + 4, 145);
+    painter.picture({"battle/parachute", 1.25f},
+                    {.at = struck + Point{-60 * sideOf(target) * drift, 110 * drift - 30},
+                     .scale = overshoot(progress(drift, 0, 0.2f)),
+                     .turn = 14 * wobble(drift, 1, 2)});
+}
+
+// The nuclear strike
+
+constexpr float kMissileFall = 26;
+
+void paintMushroom(const Painter& painter, Point ground, float since) {
+    const float grown = easeOut(progress(since, 0, 34));
+    const float opacity = 1 - progress(since, 50, 64);
+    // Over a target near the top, a shorter stem keeps the cap on the screen.
+    const float height = std::clamp(ground.y - 250, 150.f, 440.f) * grown;
+    const Painter cloud = painter.posed({.at = ground, .opacity = opacity});
+    cloud.clipped({-200, -height, 400, height}).picture({"battle/mushroom_stem"}, {.at = {0, 210 - height}});
+    cloud.picture({"battle/mushroom_base"}, {.scale = mix(0.3f, 1, grown)});
+    cloud.picture({"battle/mushroom_cap"}, {.at = {0, -height - 40}, .scale = mix(0.35f, 1, grown)});
+}
+
+}  // namespace
+
+void paintAirRaid(const Painter& painter, const Action& action, float time) {
+    paintReticle(painter, action.target, time, kDecision);
+    if (time >= kLost) {
+        paintShootDown(painter, action.target, time);
+        return;
+    }
+    if (!action.repelled) {
+        const Point impact = action.target + kAboveGround;
+        const float fallen = progress(time, kBombAway, kDecision);
+        if (fallen > 0 && fallen < 1) {
+            const Point released = flightPlace(action.target, kBombAway) + Point{0, 60};
+            painter.picture({"battle/bomb", 1.5f},
+                            {.at = mix(released, impact, fallen), .scale = mix(1, 0.6f, fallen)});
+        }
+        paintBlast(painter, impact, time - kDecision, BlastSize::big);
+        paintBlast(painter, impact + Point{-60, 30}, time - kDecision - 8, BlastSize::small);
+        paintBlast(painter, impact + Point{64, 10}, time - kDecision - 14, BlastSize::small);
+    }
+    const Point at = flightPlace(action.target, time);
+    paintPlane(painter, at, degreesOf(flightPlace(action.target, time + 0.01f) - at) + 90, 1);
+    if (action.defenders.contains(Kind::aaguns)) paintFlak(painter, action.target, time);
+}
+
+void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast) {
+    if (sinceBlast < 0) {
+        const float time = sinceBlast + 47;
+        const float siren = std::abs(std::sin(time * kPi / 12));
+        painter.fill(kCanvas, theme::kDarkRust.faded(0.35f * siren));
+        paintReticle(painter, target, time, 47);
+        const auto placeAt = [target](float when) {
+            const float fallen = progress(when, -kMissileFall, 0);
+            return Point{target.x, mix(-60, target.y - 160, mix(fallen, easeIn(fallen), 0.5f))};
+        };
+        for (float trailed = -kMissileFall; trailed < 0; trailed += 2) {
+            paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -130}, sinceBlast - trailed, 14);
+        }
+        if (sinceBlast > -kMissileFall) painter.picture({"battle/missile"}, {.at = placeAt(sinceBlast)});
+        return;
+    }
+    const float wave = progress(sinceBlast, 3, 20);
+    if (wave > 0 && wave < 1) {
+        painter.picture({"battle/shockwave"},
+                        {.at = target, .scale = mix(0.6f, 2.2f, easeOut(wave)), .opacity = 1 - wave});
+    }
+    paintMushroom(painter, target, sinceBlast);
+    painter.fill(kCanvas, theme::kCream.faded(1 - progress(sinceBlast, 2, 9)));
+}
+
+}  // namespace reelfront

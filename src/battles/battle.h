@@ -1,0 +1,85 @@
+// The battle clips. One waits on its first frame until a target is tapped, then fights the attack out, writes
+// the outcome into the record and reports it by a label: the target's kind, "base" or "defeat".
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "battles/choreography.h"
+#include "battles/weapons.h"
+#include "ui/compound.h"
+#include "ui/game.h"
+
+namespace reelfront {
+
+using ResultReport = std::function<void(std::string_view label)>;
+
+class Battle : public Clip {
+public:
+    // How far the ground is thrown by the blast.
+    Point tremor(Moment moment) const;
+    // Paints every frame at once, so that the art can be made ready.
+    void foresee(const Painter& painter) const;
+
+protected:
+    Battle(std::string_view name, int frames, int impact, Game& game, Compound& compound,
+           ResultReport report);
+
+    virtual void paintAt(const Painter& painter, const Action& action, float time) const = 0;
+
+    // Null on the practice base, where nothing fights back and nothing is harmed.
+    EnemyBase* enemy() const;
+    std::optional<Kind> target() const;
+    Point targetPlace() const { return plotOf(target().value_or(Kind::tanks)); }
+    void showDamage(const std::vector<Kind>& kinds);
+
+    Game& game_;
+    Compound& compound_;
+    ResultReport report_;
+
+private:
+    int impact_;
+};
+
+// Infantry, tanks or the plane: an attack on one building, which can be repelled.
+class Assault : public Battle {
+public:
+    Assault(const Weapon& weapon, Game& game, Compound& compound, ResultReport report);
+
+protected:
+    void paint(const Painter& painter, Moment moment) const override;
+    void paintAt(const Painter& painter, const Action& action, float time) const override;
+
+private:
+    void paintLimelight(const Painter& painter, float time, Moment moment) const;
+    void addDefender(Kind kind, std::string name);
+    void rouseDefenders();
+    void decide();
+    void strike();
+    void endInVictory();
+    void endInDefeat();
+
+    const Weapon& weapon_;
+    std::vector<std::pair<Kind, Clip*>> defenders_;
+    Action action_;
+    bool won_ = false;
+};
+
+class NuclearStrike : public Battle {
+public:
+    // The result is reported at the blast. The cloud stands for this many ticks after it.
+    static constexpr int kCloudTicks = 55;
+
+    NuclearStrike(Game& game, Compound& compound, ResultReport report);
+
+protected:
+    void paint(const Painter& painter, Moment moment) const override;
+    void paintAt(const Painter& painter, const Action& action, float time) const override;
+
+private:
+    void blast();
+};
+
+}  // namespace reelfront

@@ -1,0 +1,22 @@
+#include "battles/damage.h"
+
+namespace reelfront {
+
+std::vector<Kind> destroy(EnemyBase& base, Kind target) {
+    std::vector<Kind> fallen{target};
+    if (target == Kind::silo) fallen.push_back(Kind::nuke);
+    if (target == Kind::airport) fallen.push_back(Kind::plane);
+    for (const Kind kind : fallen) base.buildings[kind].condition = BuildingState::destroyed;
+    return fallen;
+}
+
+std::vector<Kind> inflict(EnemyBase& base, Kind target, Kind weapon) {
+    auto& condition = base.buildings[target].condition;
+    const bool graded = weapon == Kind::infantry && kStructures.contains(target);
+    if (!graded || condition == BuildingState::damaged) return destroy(base, target);
+    if (condition != BuildingState::full) return {};
+    condition = BuildingState::damaged;
+    return {target};
+}
+
+}  // namespace reelfront
