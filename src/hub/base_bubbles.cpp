@@ -1,0 +1,91 @@
+#include "hub/base_bubbles.h"
+
+#include "stage/easing.h"
+#include "ui/showers.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+constexpr std::int32_t kMineIncome = 2'000;
+constexpr std::int32_t kRepairPrice = 50'000;
+constexpr int kRepairOffer = 3;
+
+// Returns the bubble, to be filled.
+Node& bubbleButton(Node& parent, std::string name, Point at, Size size, Handler onTap) {
+    Button& button = ui::tapArea(parent, std::move(name), at, size).onTap(std::move(onTap));
+    Node& look = button.add().moving([](Moment moment) {
+        return Pose{.at = {0, -12 * wobble(moment.age, 45, 3)}};
+    });
+    ui::frame(look, "ui/bubble", {}, size);
+    ui::picture(look, "ui/bubble_tail", {0, size.height / 2 + 7});
+    return look;
+}
+
+}  // namespace
+
+MineCashBubble::MineCashBubble(Hub& hub) : Clip("mineCashBubble", 2), hub_(hub) {
+    constexpr Point kOverMine{0, -150};
+    at(kOverMine);
+    setVisible(false);
+
+    Node& look = bubbleButton(during(1), "claimCashBtn", {}, {210, 84}, [this] { claimCash(); });
+    ui::picture(look, "icon/cash", {-62, 0}, 0.8f);
+    ui::label(look, formatCash(kMineIncome), theme::bold(32, theme::kDarkOlive), {30, 0});
+
+    const Shower coins{Treasure::coins, 12, 150, {}, CashBar::kPurse - plotOf(Kind::mine) - kOverMine};
+    during(2).add<Drawing>([coins](const Painter& painter, Moment moment) {
+        paintShower(painter, coins, progress(moment.age, 0, 22));
+    });
+}
+
+void MineCashBubble::offer() {
+    setVisible(true);
+    gotoAndStop(1);
+}
+
+void MineCashBubble::claimCash() {
+    hub_.state().earn(kMineIncome);
+    hub_.textup();
+    hub_.play(Sound::coinsmed);
+    hub_.state().clocks[ClockId::mine].restart(hub_.platform().clock);
+    hub_.saveGame();
+    gotoAndStop(2);
+}
+
+RepairBubble::RepairBubble(Hub& hub, Kind kind, BuildingSlot& slot, Popup& nofunds3)
+    : Clip("fix" + nameStem(kind), kRepairOffer), hub_(hub), kind_(kind), slot_(slot), nofunds3_(nofunds3) {
+    Node& bubble =
+        bubbleButton(during(2), "fixBtn", plotOf(kind) + Point{0, -40}, {96, 88}, [this] { goFix(); });
+    ui::picture(bubble, "icon/wrench", {}, 0.9f);
+
+    const std::string message = std::string(displayName(kind)) + " damaged. Send in the engineers for " +
+                                formatCash(kRepairPrice) + "?";
+    Node& row = ui::notice(during(kRepairOffer),
+                           {"Repair", buildingPicture(kind, Side::ours, SlotLook::damaged, 0.95f), message});
+    ui::button(row, "closeRepairBtn", ui::kLeftButton, {ui::kHalfButton, ui::Tone::steel, {}, "Not now"})
+        .onTap([this] { prevFrame(); });
+    ui::button(row, "fixBtn2", ui::kRightButton, {ui::kHalfButton, ui::Tone::gold, "icon/wrench", "Repair"})
+        .onTap([this] { fixIt(); });
+
+    const Building& building = hub.state().home[kind];
+    if (building.owned && building.condition == BuildingState::damaged) gotoAndStop(2);
+}
+
+void RepairBubble::goFix() {
+    gotoAndStop(kRepairOffer);
+    bringToFront();
+}
+
+void RepairBubble::fixIt() {
+    if (!hub_.state().pay(kRepairPrice)) {
+        nofunds3_.open();
+        return;
+    }
+    hub_.state().home[kind_].condition = BuildingState::full;
+    hub_.textup();
+    slot_.build();
+    gotoAndStop(1);
+}
+
+}  // namespace reelfront

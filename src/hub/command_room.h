@@ -1,0 +1,48 @@
+// The command room, the game's hub: the slot machine, and the ways to the base, the map and a bought attack.
+#pragma once
+
+#include "hub/no_units_notice.h"
+#include "hub/slot_machine.h"
+#include "hub/spin_gauge.h"
+
+namespace reelfront {
+
+// The room itself, which the attack intro shares.
+class MachineRoom : public Screen {
+public:
+    explicit MachineRoom(const GameState& state);
+
+    SpinGauge& spinbubble() { return *spinbubble_; }
+
+private:
+    SpinGauge* spinbubble_;
+};
+
+class CommandRoom : public MachineRoom {
+public:
+    explicit CommandRoom(Hub& hub);
+
+    void setUp() override;
+    void leave() override { machine_.abandon(); }
+    void foresee(const Painter& painter) const override;
+
+    CoinShower& coins() { return machine_.coins(); }
+    NoUnitsNotice& noUnits() { return noUnits_; }
+    Popup& nofunds2() { return nofunds2_; }
+
+private:
+    void layOutFooter();
+    void layOutWinBonus();
+    void payVictoryBonus();
+    void goBase1();
+    void goMap();
+    void buyAttack();
+
+    Hub& hub_;
+    SlotMachine machine_;
+    NoUnitsNotice& noUnits_;
+    Popup& nofunds2_;
+    Clip& winBonus_;
+};
+
+}  // namespace reelfront

@@ -1,0 +1,26 @@
+// The daily bonus popup: the ladder, with a stamp on each claimed day and a claim button on the due one.
+#pragma once
+
+#include <optional>
+
+#include "hub/hub.h"
+#include "ui/popup.h"
+
+namespace reelfront {
+
+class DailyBonusPopup : public Popup {
+public:
+    explicit DailyBonusPopup(Hub& hub);
+
+private:
+    void layOutDay(Node& ladder, std::size_t day);
+    void checkClaims();
+    void claimBonus(std::size_t day);
+    void resetDailyBonus();
+    void closeBonus();
+
+    Hub& hub_;
+    std::optional<std::size_t> dueDay_;
+};
+
+}  // namespace reelfront

@@ -1,0 +1,83 @@
+#include "hub/home_base.h"
+
+#include "hub/menu.h"
+#include "hub/shortage_notice.h"
+#include "hub/war_store_panel.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+// A crest with a look for each of 0 to 3 shields. The player never gains one, so it stays on the first.
+void addShieldDisplay(Node& parent) {
+    constexpr int kLooks = 4;
+    Clip& shields = parent.add<Clip>("shields", kLooks);
+    shields.at({160, 170});
+    ui::label(shields, "Home base", theme::heading(34).aligned(Align::left), {36, 0});
+    for (int look = 1; look <= kLooks; ++look) {
+        ui::picture(shields.during(look), "icon/crest" + std::to_string(look - 1), {});
+    }
+}
+
+}  // namespace
+
+HomeBase::HomeBase(Hub& hub)
+    : hub_(hub),
+      compound_(scenery_.add<Compound>()),
+      mineCashBubble_(compound_.slot(Kind::mine).add<MineCashBubble>(hub)),
+      warStore_(popups_.add<WarStore>(hub, compound_)),
+      missionList_(popups_.add<MissionList>(hub, scenery_)) {
+    compound_.slot(Kind::mine).onFrame(static_cast<int>(SlotLook::intact), [this] {
+        mineCashBubble_.setVisible(false);
+    });
+    baseStatusCheck();
+
+    addCashBar(hub.state());
+    ui::plusCashButton(scenery_, hub);
+    ui::menuButton(scenery_, hub);
+    addShieldDisplay(scenery_);
+
+    Popup& nofunds3 = popups_.add<ShortageNotice>(hub, kNoCashForRepair);
+    for (const Kind kind : kBaseKinds) {
+        if (kStructures.contains(kind)) popups_.add<RepairBubble>(hub, kind, compound_.slot(kind), nofunds3);
+    }
+}
+
+void HomeBase::setUp() {
+    hub_.run().loggedinNow = false;
+    hub_.run().currentScreen = CurrentScreen::base;
+    nextTick("baseStatusCheck", [this] { baseStatusCheck(); });
+    nextTick("minebubbleCheck1", [this] { minebubbleCheck1(); });
+    nextTick("missionsCheck", [this] { missionList_.missionsCheck(); });
+    cashBar_->textupNextTick();
+}
+
+void HomeBase::foresee(const Painter& painter) const {
+    for (const WarShelf* shelf : {&kBuildingsForSale, &kUnitsForSale})
+        WarStorePanel(*shelf, {}).draw(painter, 0);
+}
+
+void HomeBase::baseStatusCheck() {
+    for (const Kind kind : kBaseKinds) {
+        const Building& building = hub_.state().home[kind];
+        BuildingSlot& slot = compound_.slot(kind);
+        if (!building.owned) {
+            slot.show(SlotLook::empty);
+        } else if (building.condition == BuildingState::full) {
+            slot.show(SlotLook::intact);
+        } else if (building.condition == BuildingState::damaged) {
+            slot.show(SlotLook::damaged);
+        } else if (building.condition == BuildingState::destroyed) {
+            slot.show(SlotLook::ruins);
+        }
+    }
+}
+
+void HomeBase::minebubbleCheck1() {
+    const GameState& state = hub_.state();
+    if (state.owns(Kind::mine) && state.clocks[ClockId::mine].timeDifference >= kHour) {
+        mineCashBubble_.setVisible(true);
+    }
+}
+
+}  // namespace reelfront

@@ -1,0 +1,27 @@
+// The menu that slides in from the right, over the command room and the home base.
+#pragma once
+
+#include "hub/hub.h"
+#include "ui/popup.h"
+
+namespace reelfront {
+
+class Menu : public Popup {
+public:
+    explicit Menu(Hub& hub);
+
+    void openMenu();
+
+private:
+    float slide(Moment moment) const;
+    void follow(const char* link) const;
+
+    Hub& hub_;
+};
+
+namespace ui {
+
+void menuButton(Node& parent, Hub& hub);
+
+}  // namespace ui
+}  // namespace reelfront
