@@ -1,0 +1,148 @@
+#include "app/game_container.h"
+
+#include "battlefield/battlefield.h"
+#include "hub/attack_intro.h"
+#include "hub/command_room.h"
+#include "hub/home_base.h"
+#include "hub/steal_screen.h"
+#include "hub/title_screen.h"
+#include "world/world_map.h"
+
+namespace reelfront {
+
+GameContainer::GameContainer(Stage& stage, const Platform& platform, Ads& ads)
+    : Clip("main", frameOf(ScreenId::practiceBase)),
+      stage_(stage),
+      platform_(platform),
+      rewards_(*this, ads) {
+    popupLayer_.shownWhile(
+        [this] { return frame() > frameOf(ScreenId::title) && frame() < frameOf(ScreenId::battlefield); });
+    writeTimeline();
+    goTo(ScreenId::title);
+}
+
+void GameContainer::writeTimeline() {
+    const auto screenAt = [this](ScreenId screen, std::string_view label, Handler script) {
+        if (!label.empty()) setLabel(label, frameOf(screen));
+        onFrame(frameOf(screen), std::move(script));
+    };
+    for (const ScrollRun& run : kScrollRuns) {
+        setLabel(run.label, run.first, run.last - 1);
+        if (run.last != frameOf(run.to)) onFrame(run.last, [this, &run] { goTo(run.to); });
+    }
+    screenAt(ScreenId::title, "", [this] { enterTitle(); });
+    screenAt(ScreenId::comroom, "comroom", [this] { enterCommandRoom(); });
+    screenAt(ScreenId::base, "base", [this] { enter<HomeBase>(); });
+    screenAt(ScreenId::startAttack, "startAttack", [this] { enter<AttackIntro>(); });
+    screenAt(ScreenId::worldMap, "worldMap", [this] { enterWorldMap(); });
+    screenAt(ScreenId::africa, "AfricaC", [this] { stop(); });
+    screenAt(ScreenId::asia, "", [this] { stop(); });
+    screenAt(ScreenId::battlefield, "battlefield", [this] { enter<Battlefield>(run_.targetedCountry); });
+    screenAt(ScreenId::startSteal, "startSteal", [this] { enter<StealScreen>(); });
+    screenAt(ScreenId::practiceBase, "MEXland", [this] { enter<PracticeBase>(); });
+}
+
+template <class T, class... Args>
+T& GameContainer::enter(Args&&... args) {
+    T& next = screenLayer_.add<T>(*this, std::forward<Args>(args)...);
+    countdowns_.moveTo(next.carried());
+    if (Screen* left = std::exchange(screen_, &next)) {
+        left->leave();
+        stage_.discard(*left);
+    }
+    ++screensEntered_;
+    spinsTimer_.setVisible(std::is_base_of_v<MachineRoom, T>);
+    next.setUp();
+    return next;
+}
+
+void GameContainer::enterTitle() {
+    enter<TitleScreen>([this] { return savedGame_.loaded(); });
+    // The load comes first, so that everything after it sees the loaded game.
+    nextTick("SOvaluesCheck", [this] { savedGame_.load(); });
+    everyTick("timerGo", [this] {
+        readClock(ClockId::bonus);
+        if (debugPanel_) debugPanel_->refresh(state_);
+    });
+    everyTick("newsTimerGo", [this] { readClock(ClockId::news); });
+    everyTick("mineTimerGo", [this] { readClock(ClockId::mine); });
+    nextTick("playMusic", [this] { sounds_.playMusic(); });
+    platform_.log.debug("tutorialComplete? ", state_.tutorialComplete);
+}
+
+// These handlers are the container's, not the room's: a new player is off to the base before they run.
+void GameContainer::enterCommandRoom() {
+    const WallClock& spinClock = state_.clocks[ClockId::spins];
+    platform_.log.debug("tutorialComplete? ", state_.tutorialComplete);
+    platform_.log.debug("initialDate4SpinsTimestamp: ", spinClock.initialTimestamp);
+    platform_.log.debug("newDate4SpinsTimestamp:", spinClock.newTimestamp);
+    platform_.log.debug("timeDifference4Spins: ", spinClock.timeDifference);
+
+    nextTick("gameoverCheck", [this] { popups_.gameover.gameoverCheck(); });
+    nextTick("tutCheck1", [this] { tutorial_.tutCheck1(); });
+    everyTick("checkSpins2give", [this] { spinsTimer_.checkSpins2give(); });
+    everyTick("spinTimerGo", [this] { spinsTimer_.spinTimerGo(); });
+    everyTick("nounitsCheck", [this] { nounitsCheck(); });
+    enter<CommandRoom>();
+}
+
+void GameContainer::enterWorldMap() {
+    WorldMap* map = showing<WorldMap>();
+    (map ? *map : enter<WorldMap>()).enterAmerica();
+}
+
+void GameContainer::readClock(ClockId id) {
+    state_.clocks[id].read(platform_.clock);
+    state_.clocks[id].updateCountdown();
+}
+
+// Tries on every tick until the command room is showing.
+void GameContainer::nounitsCheck() {
+    if (auto* room = showing<CommandRoom>()) {
+        room->noUnits().nounitsCheck();
+        unregister("nounitsCheck");
+    } else {
+        platform_.log.debug("Code Error (efec89)");
+    }
+}
+
+void GameContainer::saveGame() {
+    if (!savedGame_.loaded()) return;
+    try {
+        savedGame_.save();
+        saved_.report(true);
+    } catch (const StoreError& error) {
+        platform_.log.warn("the game was not saved: ", error.what());
+        saved_.report(false);
+    }
+}
+
+void GameContainer::clearGame() {
+    savedGame_.clear();
+    platform_.log.debug("cleared");
+    saveGame();
+}
+
+void GameContainer::resetGame() {
+    sounds_.setMuted(false);
+    sounds_.play(kClick);
+    sounds_.play(Sound::bonus2);
+    clearGame();
+    cleared_.gotoAndPlay(2);
+    popups_.mysettings.dismiss();
+    popups_.menu.close();
+    popups_.gameover.close();
+    goTo(ScreenId::base);
+    sounds_.restartMusic();
+    tutorial_.begin();
+}
+
+void GameContainer::spinup1() {
+    if (auto* room = showing<MachineRoom>()) room->spinbubble().spinup1();
+}
+
+void GameContainer::tutorialStep() {
+    if (!state_.tutorialComplete) tutorial_.nextFrame();
+}
+
+}  // namespace reelfront

@@ -1,0 +1,21 @@
+#include "app/game_loop.h"
+
+namespace reelfront {
+
+bool GameLoop::step() {
+    using std::chrono::steady_clock;
+    if (window_.pumpEvents(shell_, wakeAt_ - steady_clock::now())) presenter_.invalidate();
+    if (shell_.hasQuit()) return false;
+
+    const auto now = steady_clock::now();
+    shell_.game().fireTimers();
+    // A picture that waits for a one-shot check should not also wait for the tick.
+    if (pacer_.takeTick(now, /*hurried=*/shell_.stage().awaitsOneShot())) shell_.stage().tick();
+    const bool drew = presenter_.present(pacer_.blend(now));
+
+    // While things move they are drawn at the display's rate; at rest only the ticks wake the game.
+    wakeAt_ = drew ? std::min(pacer_.nextTickAt(), now + window_.framePeriod()) : pacer_.nextTickAt();
+    return drew;
+}
+
+}  // namespace reelfront

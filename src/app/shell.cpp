@@ -1,0 +1,39 @@
+#include "app/shell.h"
+
+#include <utility>
+
+namespace reelfront {
+
+Main::Main(const Platform& platform)
+    : display_(platform.display),
+      ads_(stage_.add<HouseAds>()),
+      main_(stage_.add<GameContainer>(stage_, platform, ads_)) {
+    ads_.bringToFront();
+}
+
+void Main::handlePress(Point point) {
+    if (!quit_) stage_.press(point);
+}
+
+void Main::handleRelease(Point point) {
+    if (!quit_) stage_.release(point);
+}
+
+void Main::handleKeys(Key key) {
+    if (key == Key::back) handleDeactivate();
+}
+
+void Main::handleActivate() {
+    display_.keepAwake();
+}
+
+// The game never waits in the background, except behind a video that it asked for.
+void Main::handleDeactivate() {
+    if (!main_.adsRunning()) handleClose();
+}
+
+void Main::handleClose() {
+    if (!std::exchange(quit_, true)) main_.saveGame();
+}
+
+}  // namespace reelfront

@@ -1,0 +1,36 @@
+// The application shell. It holds the stage with the game on it, and answers the phone's lifecycle.
+#pragma once
+
+#include "app/game_container.h"
+#include "app/house_ads.h"
+#include "platform/input.h"
+
+namespace reelfront {
+
+class Main : public InputListener {
+public:
+    explicit Main(const Platform& platform);
+
+    void handlePress(Point point) override;
+    void handleRelease(Point point) override;
+    void handleKeys(Key key) override;
+    void handleActivate() override;
+    void handleDeactivate() override;
+    void handleClose() override;
+
+    // Once it is true, the game has been saved for the last time.
+    bool hasQuit() const { return quit_; }
+
+    Stage& stage() { return stage_; }
+    GameContainer& game() { return main_; }
+    HouseAds& ads() { return ads_; }
+
+private:
+    Display& display_;
+    Stage stage_;
+    HouseAds& ads_;
+    GameContainer& main_;
+    bool quit_ = false;
+};
+
+}  // namespace reelfront
