@@ -1,0 +1,163 @@
+#include "battlefield/target_marker.h"
+#include "game_fixture.h"
+#include "ui/compound.h"
+
+namespace reelfront {
+namespace {
+
+using enum Kind;
+using enum BuildingState;
+
+// Every battle is for the USA, which has one of everything.
+class BattleTest : public GameTest {
+protected:
+    void arm(const std::vector<Kind>& weapons, int shield) {
+        startAfresh(weapons, 500'000);
+        usa().shield = shield;
+    }
+    void strike(Kind target) {
+        game->buyAttack();
+        game->enterBase(Territory::usa);
+        tap(markerName(target));
+    }
+    int ticksToResult() {
+        int ticks = 0;
+        for (; frame("attackHeader") == 2 && ticks < 200; ++ticks) game->tick();
+        return ticks;
+    }
+    TerritoryRecord& usa() { return land(Territory::usa); }
+    int slot(Kind kind) { return frame("scene" + nameStem(kind)); }
+};
+
+TEST_F(BattleTest, AShieldedBaseRepelsAWeaponOnlyWithTheRightDefenders) {
+    struct Case {
+        Kind weapon;
+        int shield;
+        KindSet defenders;
+        bool repelled;
+        int ticks;
+    };
+    const KindSet all{guns, infantry, tanks, aaguns};
+    const Case cases[] = {
+        {infantry, 1, {guns}, true, 101},
+        {infantry, 3, {infantry}, true, 101},
+        {infantry, 1, {tanks}, true, 101},
+        {infantry, 2, {aaguns}, false, 138},
+        {infantry, 0, all, false, 138},
+        {tanks, 2, {guns}, true, 79},
+        {tanks, 1, {tanks}, true, 79},
+        {tanks, 1, {infantry, aaguns}, false, 103},
+        {tanks, 0, all, false, 103},
+        {plane, 1, {aaguns}, true, 65 + 47},
+        {plane, 1, {guns, infantry, tanks}, false, 96},
+        {plane, 0, all, false, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        arm({c.weapon}, c.shield);
+        for (const Kind kind : {guns, infantry, tanks, aaguns}) {
+            if (!c.defenders.contains(kind)) usa().buildings[kind].condition = destroyed;
+        }
+        strike(plane);
+        EXPECT_EQ(ticksToResult(), c.ticks);
+        EXPECT_EQ(label("attackHeader"), c.repelled ? "defeat" : "plane");
+        EXPECT_EQ(usa().shield, c.shield - c.repelled);
+        EXPECT_EQ(state().owns(c.weapon), !c.repelled);
+        EXPECT_TRUE(usa().buildings[plane].condition == (c.repelled ? full : destroyed));
+
+        game->returnFromBattle();
+        EXPECT_EQ(stored("cash"), c.repelled ? "0" : "5000");
+        EXPECT_EQ(stored("usaState"), "\"war\"");
+    }
+}
+
+TEST_F(BattleTest, DamageDependsOnTheWeaponAndTakesCoupledKindsAlong) {
+    struct Case {
+        Kind weapon;
+        Kind target;
+        BuildingState before;
+        std::map<Kind, int> looks;  // of all that changes
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {infantry, guns, full, {{guns, 4}}, "Guns destroyed"},
+        {infantry, silo, full, {{silo, 3}}, "Missile silo damaged"},
+        {infantry, silo, damaged, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed"},
+        {infantry, airport, damaged, {{airport, 4}, {plane, 4}}, "Airport destroyed"},
+        {tanks, silo, full, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed"},
+        {tanks, aaguns, full, {{aaguns, 4}}, "Anti-air guns destroyed"},
+        {plane, airport, full, {{airport, 4}, {plane, 4}}, "Airport destroyed"},
+        {plane, mine, damaged, {{mine, 4}}, "Mine destroyed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        arm({c.weapon}, 0);
+        usa().buildings[c.target].condition = c.before;
+        strike(c.target);
+        ticksToResult();
+        for (const Kind kind : kBaseKinds) {
+            const int look = c.looks.contains(kind) ? c.looks.at(kind) : 2;
+            EXPECT_EQ(slot(kind), look) << wordFor(kind);
+            EXPECT_TRUE(usa().buildings[kind].condition == (look == 2   ? full
+                                                            : look == 3 ? damaged
+                                                                        : destroyed));
+            EXPECT_TRUE(usa().buildings[kind].owned);
+        }
+        EXPECT_THAT(text("resultNews"), HasSubstr(c.verdict));
+    }
+}
+
+TEST_F(BattleTest, TheStrongestWeaponFightsAndOnlyOnce) {
+    const std::pair<std::vector<Kind>, const char*> cases[] = {{{infantry, tanks, plane, nuke}, "attackNuke"},
+                                                               {{infantry, tanks, plane}, "attackPlane"},
+                                                               {{infantry, tanks}, "attackTanks"}};
+    for (const auto& [weapons, fighter] : cases) {
+        arm(weapons, 0);
+        strike(mine);
+        game->tick();
+        for (const std::string clip : {"attackNuke", "attackPlane", "attackTanks", "attackInfantry"}) {
+            EXPECT_EQ(frame(clip), clip == fighter ? 2 : 1) << clip;
+        }
+        EXPECT_THAT(game->tappable(), IsEmpty());
+    }
+}
+
+TEST_F(BattleTest, TheDefendingInfantryIsUnderFireOnItsFramesAndThenFalls) {
+    for (const auto& [weapon, digIn, standUp, hit] :
+         {std::tuple{infantry, 35, 102, 103}, {tanks, 20, 78, 81}}) {
+        arm({weapon}, 0);
+        usa().buildings[guns].condition = destroyed;
+        strike(infantry);
+        const std::string clip = weapon == tanks ? "attackTanks" : "attackInfantry";
+        for (int at = 2; at <= hit; ++at) {
+            game->tick();
+            ASSERT_EQ(slot(infantry), at == hit ? 4 : at >= digIn && at < standUp ? 3 : 2) << at;
+        }
+        EXPECT_EQ(frame(clip + ".infantDef"), standUp + 1);
+        EXPECT_GT(frame(clip + ".tankDef"), 1);
+        EXPECT_EQ(frame(clip + ".gunDef"), 1);
+    }
+}
+
+TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
+    arm({nuke}, 3);
+    strike(guns);
+    game->tick(45);
+    EXPECT_TRUE(state().owns(nuke));
+    game->tick();
+    EXPECT_FALSE(state().owns(nuke));
+    EXPECT_EQ(label("attackHeader"), "base");
+    for (const Kind kind : kBaseKinds) EXPECT_EQ(slot(kind), kind == nuke ? 1 : 4);
+    EXPECT_FALSE(usa().conquered());
+
+    game->tick();
+    EXPECT_TRUE(usa().conquered());
+    EXPECT_EQ(usa().shield, 3);
+    EXPECT_EQ(frame("medals"), 2);
+    game->tick(80);
+    EXPECT_EQ(frame("attackNuke"), 1);
+    EXPECT_TRUE(game->canTap("continBtn1"));
+}
+
+}  // namespace
+}  // namespace reelfront

@@ -1,0 +1,166 @@
+#include "game_fixture.h"
+
+namespace reelfront {
+namespace {
+
+class ReelTest : public GameTest {
+protected:
+    // Returns the ticks from the tap to the stop.
+    int spinUntilItStops() {
+        tap("spinBtn");
+        int ticks = 0;
+        for (; game->audio().audible(Channel::reel) && ticks < 200; ++ticks) game->tick();
+        return ticks;
+    }
+};
+
+TEST_F(ReelTest, EachDrawStopsOnItsSymbolAndPays) {
+    struct Case {
+        double uniform;
+        int frame;
+        int cash;
+        int spins;
+        const char* sound;
+        int ticksLocked;
+    };
+    const Case cases[] = {
+        {0.055, 2, 10'000, 49, "coinsmedSound", 18}, {0.056, 5, 100, 49, "coinsloSound", 19},
+        {0.22, 8, 0, 52, "gurgleSound", 16},         {0.33, 11, 100'000, 49, "coinshiSound", 19},
+        {0.55, 17, 500, 49, "coinsloSound", 19},     {0.66, 20, 2'500, 49, "coinsmedSound", 18},
+        {0.77, 23, 1'000, 49, "coinsloSound", 19},   {0.944, 26, 0, 49, "zeroSound", 0},
+        {0.945, 29, 50'000, 49, "coinshiSound", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        startAfresh({}, 0);
+        game->queueRandom(c.uniform);
+        // A new reel runs one empty lap before its first draw.
+        EXPECT_EQ(spinUntilItStops(), 30 + c.frame - 2);
+        EXPECT_EQ(frame("wheel"), c.frame);
+        EXPECT_THAT(game->sounds(), ElementsAre("rollendSound", c.sound));
+        EXPECT_EQ(stored("cash"), std::to_string(c.cash));
+        EXPECT_EQ(stored("spins"), std::to_string(c.spins));
+        EXPECT_EQ(text("spinsTxt"), std::to_string(c.spins) + "/50");
+        EXPECT_EQ(frame("spinbubble"), c.spins >= 50 ? 1 : 2);
+        EXPECT_EQ(text("cashTxt"), "$0");
+
+        int locked = 0;
+        for (; run().spinning && locked < 100; ++locked) game->tick();
+        EXPECT_EQ(locked, c.ticksLocked);
+        EXPECT_EQ(frame("spinBlocker"), 1);
+        EXPECT_EQ(text("cashTxt"), formatCash(c.cash));
+    }
+}
+
+TEST_F(ReelTest, DefendCostsALapAndAttackComesTwiceWithoutADraw) {
+    startAfresh({}, 0);
+    for (const ReelOutcome outcome : {ReelOutcome::defend, ReelOutcome::attack, ReelOutcome::cash100})
+        game->rig(outcome);
+    EXPECT_EQ(spinUntilItStops(), 30 + 29);
+    game->tick(20);
+    EXPECT_EQ(spinUntilItStops(), 12);
+    EXPECT_EQ(state().cash, 20'000);
+    game->tick(20);
+    game->spin();
+    EXPECT_EQ(state().cash, 20'100);
+}
+
+TEST_F(ReelTest, AttackAndStealLeaveTheRoomUnlockedWhenTheUnitIsOwned) {
+    const std::tuple<Kind, ReelOutcome, const char*> cases[] = {
+        {Kind::infantry, ReelOutcome::attack, "startAttack"},
+        {Kind::nuke, ReelOutcome::attack, "startAttack"},
+        {Kind::guns, ReelOutcome::attack, "comroom"},
+        {Kind::thief, ReelOutcome::steal, "startSteal"}};
+    for (const auto& [kind, outcome, screen] : cases) {
+        startAfresh({kind});
+        EXPECT_EQ(frame("noThief"), kind == Kind::thief ? 1 : 2);
+        EXPECT_EQ(frame("noDefend"), kind == Kind::infantry || kind == Kind::guns ? 1 : 2);
+        game->rig(outcome);
+        game->spin();
+        EXPECT_EQ(game->screen(), screen);
+    }
+}
+
+TEST_F(ReelTest, WhileItTurnsOnlyTheSpinButtonAnswersAndOnlyWithASave) {
+    startAfresh();
+    EXPECT_THAT(tap("spinBtn").sounds, ElementsAre("btnupSound", "rollstartSound"));
+    ASSERT_EQ(game->tappable().size(), 1u);
+    const Effects again = tap("spinBtn");
+    EXPECT_THAT(again.sounds, IsEmpty());
+    EXPECT_EQ(again.saves, 1);
+    EXPECT_EQ(state().spins, 49);
+}
+
+TEST_F(ReelTest, WithNoSpinsTheNoticeLeadsToTheSpinsPage) {
+    startAfresh();
+    state().spins = 0;
+    EXPECT_EQ(tap("spinBtn").saves, 1);
+    EXPECT_EQ(state().spins, 0);
+    EXPECT_EQ(frame("spinbubble"), 51);
+    tap("nospins2.yesBtn");
+    EXPECT_EQ(label("cashStore"), "spinsItems");
+    EXPECT_EQ(frame("nospins2"), 1);
+}
+
+TEST_F(ReelTest, AVictoryShowerDoesNotUnlockATurningReel) {
+    startAfresh({}, 0);
+    game->goToBase();
+    run().justWon = true;
+    game->goToCommandRoom();
+    game->rig(ReelOutcome::cash50k);
+    game->press("spinBtn");
+    game->tick(25);
+    ASSERT_EQ(frame("coins"), 1);
+    game->spin();
+    EXPECT_EQ(state().spins, 49);
+    EXPECT_EQ(state().cash, 55'000);
+}
+
+TEST_F(ReelTest, LeavingTheRoomInMidSpinTakesTheLockDown) {
+    startAfresh();
+    game->press("spinBtn");
+    game->shell().game().resetGame();
+    EXPECT_FALSE(run().spinning);
+    EXPECT_FALSE(game->audio().audible(Channel::reel));
+}
+
+TEST_F(ReelTest, ATheftPaysItsLootOnce) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.07, 5'000, "got5k"},     {0.08, 10'000, "got10k"},  {0.3, 25'000, "got25k"},
+        {0.4, 50'000, "got50k"},    {0.6, 75'000, "got75k"},   {0.7, 100'000, "got100k"},
+        {0.92, 200'000, "got200k"}, {0.93, 300'000, "got300k"}};
+    for (const auto& [uniform, loot, page] : cases) {
+        startAfresh({Kind::thief}, 0);
+        game->rig(ReelOutcome::steal);
+        game->spin();
+        game->queueRandom(uniform);
+        tap("stealFriendBtn");
+        EXPECT_THAT(tap("bagBtn").sounds, ElementsAre("bonusSound"));
+        game->tick(40);  // the intro ends, and would open the bag again
+        EXPECT_FALSE(game->tap("stealFriendBtn"));
+        EXPECT_EQ(label("stealer"), page);
+        EXPECT_EQ(stored("cash"), std::to_string(loot));
+        EXPECT_EQ(text("cashTxt"), formatCash(loot));
+        EXPECT_THAT(tap("continStlBtn").sounds, ElementsAre("coinshiSound"));
+        EXPECT_EQ(label("coins"), "lot");
+    }
+}
+
+TEST_F(ReelTest, ATheftOpensItsBagByItselfAndCanBeGivenUp) {
+    startAfresh({Kind::thief}, 0);
+    game->rig(ReelOutcome::steal);
+    game->spin();
+    EXPECT_FALSE(shown("spinsTimer"));
+    tap("canceStealBtn");
+    game->tick(29);
+    EXPECT_EQ(frame("stealer"), 2);
+    tap("stealBtn1b");
+    tap("canceStealBtn");
+    EXPECT_EQ(tap("cancelAttackBtn").saves, 0);
+    EXPECT_EQ(game->screen(), "comroom");
+    EXPECT_EQ(state().cash, 0);
+    EXPECT_TRUE(shown("spinsTimer"));
+}
+
+}  // namespace
+}  // namespace reelfront

@@ -1,0 +1,142 @@
+#include "platform/file_store.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game_fixture.h"
+
+namespace reelfront {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fails its nth system call, and writes only a few bytes at a time.
+class FailingDisk : public Disk {
+public:
+    int failAt = 0;
+    std::string calls;
+
+protected:
+    int open(const char* path, int flags) override { return fails('o') ? -1 : Disk::open(path, flags); }
+    ssize_t write(int fd, std::string_view bytes) override {
+        return fails('w') ? -1 : Disk::write(fd, bytes.substr(0, 8));
+    }
+    int sync(int fd) override { return fails('s') ? -1 : Disk::sync(fd); }
+    int close(int fd) override { return Disk::close(fd) != 0 || fails('c') ? -1 : 0; }
+    int rename(const char* from, const char* to) override { return fails('r') ? -1 : Disk::rename(from, to); }
+
+private:
+    bool fails(char call) {
+        calls += call;
+        errno = EIO;
+        return std::ssize(calls) == failAt;
+    }
+};
+
+class FileStoreTest : public testing::Test {
+protected:
+    FileStore open() { return {folder.path(), "game", disk, log}; }
+    std::ptrdiff_t filesInFolder() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+
+    ScratchFolder folder;
+    const fs::path file = folder.path() / "game.json";
+    FailingDisk disk;
+    std::ostringstream warnings;
+    Log log{warnings, false};
+};
+
+TEST_F(FileStoreTest, EveryValueComesBackWithItsType) {
+    const std::vector<StoreValue> values{NoValue{},
+                                         std::numeric_limits<std::int32_t>::min(),
+                                         true,
+                                         std::string(),
+                                         std::string("\"caf\xc3\xa9\"\\\n[[[[[[[[[[[[[[[[[[[["),
+                                         7.0,
+                                         1'700'000'000'123.0,
+                                         0.1 + 0.2,
+                                         -std::numeric_limits<double>::infinity(),
+                                         Date(Milliseconds(1'700'000'000'123)),
+                                         ForeignValue{R"([1,{"a":2}])"}};
+    {
+        FileStore store = open();
+        for (std::size_t i = 0; i < values.size(); ++i) store.write(std::to_string(i), values[i]);
+        store.write("nan", std::nan(""));
+        store.flush();
+    }
+    const FileStore store = open();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_TRUE(store.read(std::to_string(i)) == values[i]) << i;
+    EXPECT_TRUE(std::isnan(std::get<double>(store.read("nan"))));
+}
+
+TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
+    const std::string oldGame = R"({"cash": 1})";
+    const std::string newGame = "{\n\"cash\": 2\n}\n";
+    const std::string steps = "owwscros";
+    for (int step = 1; step <= std::ssize(steps); ++step) {
+        SCOPED_TRACE(step);
+        writeFile(file, oldGame);
+        FileStore store = open();
+        store.clear();
+        store.write("cash", 2);
+        disk.calls.clear();
+        disk.failAt = step;
+
+        EXPECT_THROW(store.flush(), StoreError);
+        const bool renamed = step > static_cast<int>(steps.find('r')) + 1;
+        EXPECT_EQ(readFile(file), renamed ? newGame : oldGame);
+        EXPECT_EQ(filesInFolder(), 1);
+
+        disk.calls.clear();
+        disk.failAt = 0;
+        store.flush();
+        EXPECT_EQ(disk.calls, steps);
+        EXPECT_EQ(readFile(file), newGame);
+    }
+}
+
+TEST_F(FileStoreTest, WhatIsNoSavedGameIsMovedAsideAndOverwritesNothing) {
+    const Texts bad{"",
+                    R"({"cash": 10)",
+                    "\xff\xfe garbage",
+                    "[1]",
+                    R"({"cash":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+                    R"({"cash": 1})" + std::string(5 << 20, ' ')};
+    for (const std::string& bytes : bad) {
+        writeFile(file, bytes);
+        warnings.str("");
+        EXPECT_TRUE(open().read("cash") == StoreValue{});
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_THAT(warnings.str(), HasSubstr("moved aside"));
+    }
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        EXPECT_TRUE(readFile(file.string() + ".damaged-" + std::to_string(i + 1)) == bad[i]) << i;
+    }
+}
+
+TEST_F(FileStoreTest, WhatCannotBeReadOrMovedStopsTheGameAndIsLeftAlone) {
+    const auto refused = testing::ThrowsMessage<StoreError>(HasSubstr(file.string()));
+    fs::create_directory(file);
+    EXPECT_THAT([this] { open(); }, refused);
+    fs::remove(file);
+    fs::create_symlink(folder.path() / "unmounted", file);
+    EXPECT_THAT([this] { open(); }, refused);
+    fs::remove(file);
+
+    writeFile(file, "garbage");
+    disk.failAt = 1;
+    EXPECT_THAT([this] { open(); }, refused);
+    EXPECT_EQ(readFile(file), "garbage");
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(FileStoreTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
+    {
+        const FileStore first = open();
+        EXPECT_THAT([this] { open(); }, testing::ThrowsMessage<StoreError>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(open());
+}
+
+}  // namespace
+}  // namespace reelfront

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Runs the real game on the current X display: scenarios.sh BUILD_FOLDER SCENARIO
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+save=$work/data/myyySharedObject.json
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+
+# The display libraries keep allocations of their own until exit.
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work/errors" >&2
+    exit 1
+}
+
+eventually() {
+    for _ in $(seq 300); do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "waited in vain for: $*"
+}
+
+saved() { grep -qF "\"$1\": $2," "$save" 2>/dev/null; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Reelfront$'); }
+# The music starts on the tick that loads the game.
+has_loaded() { readlink "/proc/$game/fd/"* 2>/dev/null | grep -q sndtrack; }
+
+start() {
+    "$build/reelfront" --data-dir "$work/data" 2>errors &
+    game=$!
+    eventually find_window
+    eventually has_loaded
+}
+
+expect_clean_exit() {
+    wait "$game" || fail "the game exited with status $?"
+    game=
+    [[ ! -s errors ]] || fail "the game complained"
+}
+
+# click X Y KEY VALUE: clicks a point of the canvas, and tells whether the key is now saved with that value.
+click() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local height=$((WIDTH * 16 < HEIGHT * 9 ? WIDTH * 16 / 9 : HEIGHT))
+    xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 360) * height / 1280)) \
+        $((HEIGHT / 2 + ($2 - 640) * height / 1280)) click 1
+    sleep 0.4
+    saved "$3" "$4"
+}
+
+# refused WORDS COMMAND...: it must fail, with one line that holds these words.
+refused() {
+    local words=$1
+    shift
+    if timeout 20 "$@" 2>errors; then fail "not refused: $*"; fi
+    [[ $(wc -l <errors) == 1 ]] && grep -qF -- "$words" errors || fail "expected one line with '$words'"
+}
+
+escape() {
+    start
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((HEIGHT <= 1000 && HEIGHT > WIDTH)) || fail "a window of $WIDTH x $HEIGHT does not suit the desktop"
+    xdotool windowfocus --sync "$window" key space Escape
+    expect_clean_exit
+    saved cash 102000 || fail "Escape did not save"
+}
+
+tutorial() {
+    start
+    eventually click 360 1140 cash 102000
+    eventually click 360 1224 tutorialStarted true
+    xdotool windowsize --sync "$window" 900 500
+    eventually click 462 631 barracksOwned true
+    rm "$save"
+    "$build/close_window" "$window"
+    expect_clean_exit
+    saved cash 2000 || fail "closing the window did not save"
+}
+
+signals() {
+    for signal in INT TERM; do
+        rm -f "$save"
+        start
+        kill -"$signal" "$game"
+        expect_clean_exit
+        saved spins 50 || fail "SIG$signal did not save"
+    done
+}
+
+refusals() {
+    refused --help "$build/reelfront" --frobnicate
+    refused "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/reelfront" --data-dir data
+
+    mkdir copy
+    cp -r "$build/reelfront" "$build/assets" copy
+    rm copy/assets/art/battle/missile.svg
+    refused missile.svg copy/reelfront --data-dir data
+
+    mkdir "$save"
+    refused "$save" "$build/reelfront" --data-dir "$work/data"
+    rmdir "$save"
+
+    SDL_AUDIODRIVER=none "$build/reelfront" --data-dir data 2>silent &
+    game=$!
+    eventually grep -q "no sound device" silent
+    refused "already running" "$build/reelfront" --data-dir data
+    kill "$game" || fail "the game did not go on without sound"
+    wait "$game" || fail "the silent game exited with status $?"
+    game=
+    [[ $(wc -l <silent) == 1 ]] || fail "expected one warning"
+}
+
+"$2"
