@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stage/easing.h"
 #include "ui/widgets.h"
 
 namespace reelfront {
@@ -10,7 +11,7 @@ namespace {
 enum LampLook { kLit = 1, kGreyed };
 
 constexpr Rect kWindow = Rect::around(kReelCentre, {320, 360});
-constexpr float kPitch = 256;
+constexpr float kPitch = 264;
 constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
 
 // Clockwise from the bottom left, where the room's picture has its sockets.
@@ -54,8 +55,12 @@ void ReelStrip::paint(const Painter& painter, Moment moment) const {
     const int symbols = static_cast<int>(kStrip.size());
     const int nearest = static_cast<int>(std::lround(pose.place));
     for (int place = nearest - 1; place <= nearest + 1; ++place) {
-        const Point at = kReelCentre + Point{0, (pose.place - static_cast<float>(place)) * kPitch};
-        paintSymbol(window.posed({.at = at, .scale = place == nearest ? pose.swell : 1}),
+        const float offLine = pose.place - static_cast<float>(place);
+        const Painter cell = window.posed({.at = kReelCentre + Point{0, offLine * kPitch}});
+        cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
+        // The neighbours fade, or the sum above would be read as the prize.
+        paintSymbol(cell.posed({.scale = place == nearest ? pose.swell : 1,
+                                .opacity = mix(1, 0.3f, progress(std::abs(offLine), 0.5f, 1))}),
                     kStrip[static_cast<std::size_t>((place + symbols) % symbols)]);
     }
     paintBulbs(painter, pose.lights, age());

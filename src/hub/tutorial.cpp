@@ -13,7 +13,18 @@ struct Page {
     float y;                                // of the speech box, clear of what the page is about
     std::array<const char*, 2> controls{};  // it points at the first of these that can be tapped
     OwnButton button = OwnButton::none;
+    // Whether tapping the control would get the player nowhere, so that the page must not insist on it.
+    bool (*futile)(const GameState&) = nullptr;
 };
+
+template <Kind Wanted>
+bool alreadyOwned(const GameState& state) {
+    return state.owns(Wanted);
+}
+
+bool unarmed(const GameState& state) {
+    return !state.ownsAny(kAttackUnits);
+}
 
 constexpr int kFirstPage = 2;
 constexpr int kSpinPage = 7;
@@ -22,14 +33,22 @@ constexpr int kDebriefPage = 13;
 
 constexpr Page kPages[] = {
     {"Welcome, Commander! This empty field is your base. Tap Build to break ground.", 820, {"buildshopBtn"}},
-    {"Every army starts with a roof over its head. Build the barracks.", 960, {"buyBarracks"}},
+    {"Every army starts with a roof over its head. Build the barracks.",
+     960,
+     {"buyBarracks"},
+     OwnButton::none,
+     alreadyOwned<Kind::barracks>},
     {"Splendid! Now let's fill those bunks. Tap Recruit.", 460, {"recruitshopBtn"}},
-    {"Infantry is cheap and eager. Recruit a squad.", 760, {"buyInfantry"}},
+    {"Infantry is cheap and eager. Recruit a squad.",
+     760,
+     {"buyInfantry"},
+     OwnButton::none,
+     alreadyOwned<Kind::infantry>},
     {"The troops are ready. Follow me to the command room.", 460, {"comRmBtn"}},
     {"This machine runs the war: it pays cash and orders attacks. Give it a spin!", 250, {"spinBtn"}},
     {"Round and round she goes. I have a good feeling about this one!", 250},
     {"An attack! Try it out on our practice island first.", 230, {"attackitBtn", "MEXbtn"}},
-    {"Each attack goes for one target. Tap their tanks!", 270, {"tankstarget"}},
+    {"Each attack goes for one target. Tap their tanks!", 270, {"tankstarget"}, OwnButton::none, unarmed},
     {"Charge! Your strongest unit always leads the attack.", 420},
     {"Direct hit! Every victory earns a bonus. Let's go and collect it.", 420, {"continBtn1"}},
     {"Well fought! Now come and see what is left to conquer.", 860, {"worldBtn"}},
@@ -114,7 +133,9 @@ void Tutorial::tutCheck1() {
 }
 
 const Button* Tutorial::pointedAt() const {
-    for (const char* name : pageAt(frame()).controls) {
+    const Page& page = pageAt(frame());
+    if (page.futile && page.futile(hub_.state())) return nullptr;
+    for (const char* name : page.controls) {
         const auto* control = name ? dynamic_cast<const Button*>(beneath_.find(name)) : nullptr;
         if (control && control->reachableIn(beneath_)) return control;
     }

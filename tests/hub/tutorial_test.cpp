@@ -67,8 +67,12 @@ TEST_F(TutorialTest, ThePracticeAttackNeverHitsTheTerritoryChosenLast) {
     EXPECT_EQ(land(Territory::mexico).shield, 1);
 }
 
-TEST_F(TutorialTest, APageWhoseControlIsOutOfReachBlocksNothing) {
+TEST_F(TutorialTest, APageWhoseControlIsOfNoUseOrOutOfReachBlocksNothing) {
     playUpTo("buyBarracks");
+    state().home[Kind::barracks].owned = true;
+    EXPECT_TRUE(game->canTap("closeShopBtn"));
+
+    state().home[Kind::barracks].owned = false;
     state().cash = 0;
     tap("buyBarracks");
     EXPECT_EQ(frame("tutorial"), 3);
