@@ -6,7 +6,7 @@
 namespace reelfront {
 
 enum class Channel {
-    effects,  // any number of sounds at once
+    effects,  // any number of sounds at once, each played to its end
     reel,     // one sound, which can be cut short
     music,    // one sound, looped
 };

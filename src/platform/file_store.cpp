@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 
 namespace reelfront {
 namespace {
@@ -61,8 +60,6 @@ std::string readFile(const fs::path& path) {
 
 FileStore::FileStore(const fs::path& folder, const std::string& name, Disk& disk, const Log& log)
     : path_(folder / (name + ".json")), disk_(disk), log_(log), lock_(lockFolder(folder)) {
-    // A file size limit should fail the save, not kill the game.
-    std::signal(SIGXFSZ, SIG_IGN);
     if (nameIsTaken(path_)) load();
 }
 

@@ -117,7 +117,8 @@ std::string encodeStore(const std::vector<StoreEntry>& entries) {
 }
 
 std::optional<std::vector<StoreEntry>> decodeStore(std::string_view text) {
-    if (nestsTooDeeply(text)) return std::nullopt;
+    // The parser would take a NUL for the end of the file, and what follows it would be lost unnoticed.
+    if (text.find('\0') != std::string_view::npos || nestsTooDeeply(text)) return std::nullopt;
     const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
 

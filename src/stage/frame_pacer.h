@@ -17,13 +17,13 @@ public:
     // Whether to run a tick now. A `hurried` tick may come up to one period early; the next then waits the
     // longer, so the rate holds.
     bool takeTick(Time now, bool hurried) {
-        if (now < (hurried ? due_ - kPeriod : due_)) return false;
+        if (now < nextTickAt(hurried)) return false;
         const bool stalled = now - due_ >= kPeriod;
         due_ = (stalled ? now : due_) + kPeriod;
         return true;
     }
 
-    Time nextTickAt() const { return due_; }
+    Time nextTickAt(bool hurried) const { return hurried ? due_ - kPeriod : due_; }
 
     // How far `now` lies from the last tick towards the next, 0 to 1.
     float blend(Time now) const {

@@ -32,7 +32,7 @@ private:
     Place place_;
 };
 
-// Every saved field, under its store key, in the order in which they are written.
+// Every saved field, under its store key.
 std::vector<Field> saveList(GameState& state);
 
 // The named values that are never saved.

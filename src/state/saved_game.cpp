@@ -22,10 +22,11 @@ void SavedGame::readFields() {
     if (unreadable) mySO_.keepCopy("the value of \"" + unreadable->key() + "\" has the wrong type");
 }
 
-void SavedGame::save() {
-    if (!loaded_) return;
+bool SavedGame::save() {
+    if (!loaded_) return false;
     for (const Field& field : fields_) mySO_.write(field.key(), field.get());
     mySO_.flush();
+    return true;
 }
 
 void SavedGame::clear() {

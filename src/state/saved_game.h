@@ -22,8 +22,8 @@ public:
 
     // Until the load has run the record is blank, and these two do nothing rather than wipe the stored game.
 
-    // Writes every field. Throws StoreError.
-    void save();
+    // Writes every field, and says whether it did. Throws StoreError.
+    bool save();
     // Empties the store and makes the record a new game. The device is left to the save that follows.
     void clear();
 

@@ -13,7 +13,12 @@ Assets::Assets() {
 
 Assets Assets::verified() {
     const Assets assets;
-    for (const char* name : kAssetList) SDL_RWclose(assets.open(name));
+    for (const char* name : kAssetList) {
+        SDL_RWops* stream = assets.open(name);
+        const bool empty = SDL_RWsize(stream) == 0;
+        SDL_RWclose(stream);
+        if (empty) assets.reportBroken(name);
+    }
     return assets;
 }
 

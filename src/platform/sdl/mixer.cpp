@@ -22,7 +22,8 @@ constexpr int kMusicLoops = 99'999;
 struct Mixer::Device {
     Device() {
         const QuietProbe quiet;
-        // SDL converts to whatever the device wants, so the loop is never resampled piece by piece.
+        // The mixer runs at the files' own rate, whatever the device's, so that the music loops without a
+        // click.
         open = audio.started() &&
                Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) == 0;
         if (!open) return;
@@ -54,7 +55,8 @@ struct Mixer::Device {
     float globalVolume = 1;
 };
 
-Mixer::Mixer(const Assets& assets, const Log& log) : assets_(assets), device_(std::make_unique<Device>()) {
+Mixer::Mixer(const Assets& assets, const Log& log)
+    : assets_(assets), log_(log), device_(std::make_unique<Device>()) {
     if (device_->open) return;
     log.warn("no sound device (", SDL_GetError(), "); playing without sound");
     device_.reset();
@@ -62,30 +64,30 @@ Mixer::Mixer(const Assets& assets, const Log& log) : assets_(assets), device_(st
 
 Mixer::~Mixer() = default;
 
+// A sound that will not decode is no reason to stop a handler halfway, so it is only reported.
 void Mixer::play(std::string_view sound, Channel channel) {
     if (!device_) return;
     const std::string file = "sound/" + std::string(sound) + ".ogg";
-    if (channel == Channel::music) {
-        device_->music.reset(Mix_LoadMUSType_RW(assets_.open(file), MUS_OGG, /*freesrc=*/1));
-        if (!device_->music) assets_.reportBroken(file);
-        Mix_PlayMusic(device_->music.get(), kMusicLoops);
-        return;
+    try {
+        if (channel == Channel::music) {
+            device_->music.reset(Mix_LoadMUSType_RW(assets_.open(file), MUS_OGG, /*freesrc=*/1));
+            if (!device_->music) assets_.reportBroken(file);
+            Mix_PlayMusic(device_->music.get(), kMusicLoops);
+            return;
+        }
+        auto& effect = device_->effects[file];
+        if (!effect) effect.reset(Mix_LoadWAV_RW(assets_.open(file), /*freesrc=*/1));
+        if (!effect) assets_.reportBroken(file);
+        Mix_PlayChannel(channel == Channel::reel ? kReelVoice : kAnyVoice, effect.get(), 0);
+    } catch (const std::runtime_error& error) {
+        log_.warn(error.what());
     }
-    auto& effect = device_->effects[file];
-    if (!effect) effect.reset(Mix_LoadWAV_RW(assets_.open(file), /*freesrc=*/1));
-    if (!effect) assets_.reportBroken(file);
-    Mix_PlayChannel(channel == Channel::reel ? kReelVoice : kAnyVoice, effect.get(), 0);
 }
 
 void Mixer::stop(Channel channel) {
     if (!device_) return;
-    if (channel == Channel::music) {
-        Mix_HaltMusic();
-        return;
-    }
-    for (int voice = 0; voice < kVoices; ++voice) {
-        if ((voice == kReelVoice) == (channel == Channel::reel)) Mix_HaltChannel(voice);
-    }
+    if (channel == Channel::music) Mix_HaltMusic();
+    if (channel == Channel::reel) Mix_HaltChannel(kReelVoice);
 }
 
 void Mixer::setVolume(Channel channel, float volume) {

@@ -23,6 +23,7 @@ private:
     struct Device;
 
     const Assets& assets_;
+    const Log& log_;
     std::unique_ptr<Device> device_;  // null when the game runs silent
 };
 

@@ -93,12 +93,13 @@ void PictureCache::work(const std::stop_token& stop) {
         lock.unlock();
         try {
             if (job) run(*job);
-        } catch (const std::runtime_error&) {
+        } catch (const std::exception&) {
             // The job stays undone. The main thread meets the same error, and reports it, if it needs the
             // art.
         }
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL frees its error buffer only for threads of its own making
 }
 
 }  // namespace reelfront::sdl

@@ -31,6 +31,7 @@ Surface loadSvg(const Assets& assets, const std::string& file, float scale) {
     const std::string svg = assets.read(file);
     const int width = wholePixels(attribute(svg, "width") * scale);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) assets.reportBroken(file);
     Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0));
     SDL_RWclose(stream);
     if (!surface) assets.reportBroken(file);

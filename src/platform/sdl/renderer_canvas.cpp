@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace reelfront::sdl {
 namespace {
 
@@ -27,13 +23,10 @@ void setColor(SDL_Renderer& renderer, Color color) {
 
 RendererCanvas::RendererCanvas(const Assets& assets, SDL_Renderer& renderer)
     : assets_(assets), renderer_(renderer) {
-#if defined(__GLIBC__)
-    // Left alone, glibc learns to keep freed pictures in its heaps, and the process never shrinks again.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-    // Now, or the two threads that rasterise would race to do it.
+    // Now, or the threads that rasterise would race to do it.
     IMG_Init(IMG_INIT_PNG);
     fitOutput();
+    redoTextures();
 }
 
 void RendererCanvas::fitOutput() {
@@ -45,12 +38,11 @@ void RendererCanvas::fitOutput() {
     const float width = std::floor(std::min(output.x, output.y * kCanvas.width / kCanvas.height));
     const float scale = std::max(width, 1.f) / kCanvas.width;
     corner_ = {std::floor((output.x - width) / 2), std::floor((output.y - kCanvas.height * scale) / 2)};
-    if (scale == pixelsPerUnit_) return;
     pixelsPerUnit_ = scale;
-    forgetTextures();
 }
 
-void RendererCanvas::forgetTextures() {
+void RendererCanvas::redoTextures() {
+    texturesPerUnit_ = pixelsPerUnit_;
     pictures_.emplace(assets_, renderer_, pixelsPerUnit_);
     texts_.emplace(assets_, renderer_, pixelsPerUnit_);
     pictures_->expect(expected_);
@@ -107,12 +99,12 @@ void RendererCanvas::draw(const Fill& fill, const Pose& pose) {
 void RendererCanvas::draw(const Image& image, const Pose& pose) {
     SDL_Texture* texture = image.texture.get();
     if (!texture) return;
+    const float scale = pose.scale * (pixelsPerUnit_ / texturesPerUnit_);
     const Point size{static_cast<float>(image.size.x), static_cast<float>(image.size.y)};
     const Point anchor =
-        Point{pose.mirrored ? size.x - image.anchor.x : image.anchor.x, image.anchor.y} * pose.scale;
+        Point{pose.mirrored ? size.x - image.anchor.x : image.anchor.x, image.anchor.y} * scale;
     const Point corner = corner_ + pose.at * pixelsPerUnit_ - anchor;
-    const SDL_Rect target{pixel(corner.x), pixel(corner.y), pixel(size.x * pose.scale),
-                          pixel(size.y * pose.scale)};
+    const SDL_Rect target{pixel(corner.x), pixel(corner.y), pixel(size.x * scale), pixel(size.y * scale)};
     if (SDL_RectEmpty(&target)) return;
 
     const auto alpha = static_cast<Uint8>(pixel(std::min(pose.opacity, 1.f) * 255));

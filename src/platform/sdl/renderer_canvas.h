@@ -18,8 +18,9 @@ public:
 
     // From the renderer's pixels to canvas units.
     Point toCanvas(Point pixel) const;
-    // For when the graphics driver has lost them.
-    void forgetTextures();
+    // When the output changes size the old textures are stretched to fit, until they are redone.
+    bool isSharp() const { return texturesPerUnit_ == pixelsPerUnit_; }
+    void redoTextures();
 
 private:
     void fitOutput();
@@ -33,6 +34,7 @@ private:
     const Assets& assets_;
     SDL_Renderer& renderer_;
     float pixelsPerUnit_ = 0;
+    float texturesPerUnit_ = 0;
     Point corner_;  // of the canvas, in pixels
     std::optional<PictureCache> pictures_;
     std::optional<Typesetter> texts_;

@@ -3,20 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "platform/disk.h"
 #include "platform/sdl/handles.h"
 
 namespace reelfront::sdl {
 
 Subsystem::Subsystem(unsigned flags) : flags_(flags) {
-    // SDL turns SIGINT and SIGTERM into a quit event only if it finds them untouched, and a shell starts
-    // background jobs with SIGINT ignored.
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-    }
     const QuietProbe quiet;
     started_ = SDL_InitSubSystem(flags) == 0;
 }

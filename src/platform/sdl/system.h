@@ -1,4 +1,4 @@
-// Starting SDL's subsystems, and the small services of the device: its folders, browser and screen saver.
+// Starting SDL's subsystems, and the small services of the device: its data folder and its browser.
 #pragma once
 
 #include <filesystem>

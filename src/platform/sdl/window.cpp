@@ -14,6 +14,7 @@ using WindowHandle = Handle<SDL_Window, SDL_DestroyWindow>;
 
 constexpr int kRoomForTitleBar = 64;
 constexpr int kUsualRefreshRate = 60;
+constexpr Uint64 kMillisecondsToSettle = 150;
 
 WindowHandle openWindow(const Subsystem& video) {
     // With no display SDL quietly falls back on a driver that shows nothing. Run unseen only if asked to.
@@ -50,19 +51,31 @@ struct Window::Inner {
     explicit Inner(const Assets& assets) : canvas(assets, *renderer) {
         SDL_SetWindowIcon(window.get(), rasterise(assets, {"title/app_icon"}, 1).pixels.get());
         SDL_AddEventWatch(watchLifecycle, this);
+        // Nothing hovers or drags, and these would wake the game a thousand times a second.
+        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+        SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     }
     ~Inner() { SDL_DelEventWatch(watchLifecycle, this); }
 
-    // A phone may freeze the app before these would come out of the queue, so they are handled as they go in.
+    // A phone may freeze the app before a lifecycle event would come out of the queue, so where it is safe
+    // one is handled as it goes in. Meeting it again in the queue does no harm.
     static int watchLifecycle(void* self, SDL_Event* event) {
-        const Uint32 type = event->type;
-        if (type < SDL_APP_TERMINATING || type > SDL_APP_DIDENTERFOREGROUND) return 0;
-        if (InputListener* listener = static_cast<Inner*>(self)->listener) {
-            if (type == SDL_APP_WILLENTERBACKGROUND) listener->handleDeactivate();
-            if (type == SDL_APP_DIDENTERFOREGROUND) listener->handleActivate();
-            if (type == SDL_APP_TERMINATING) listener->handleClose();
-        }
+        const Inner& inner = *static_cast<Inner*>(self);
+        if (SDL_ThreadID() == inner.gameThread && inner.listener) inner.onLifecycle(event->type);
         return 0;
+    }
+
+    void onLifecycle(Uint32 type) const {
+        if (type == SDL_APP_WILLENTERBACKGROUND) listener->handleDeactivate();
+        if (type == SDL_APP_DIDENTERFOREGROUND) listener->handleActivate();
+        if (type == SDL_APP_TERMINATING) listener->handleClose();
+    }
+
+    // Dragging the window's edge brings a new size with every frame, far faster than art can be rasterised.
+    bool sharpenOnceSettled() {
+        if (canvas.isSharp() || SDL_GetTicks64() - resizedAt < kMillisecondsToSettle) return false;
+        canvas.redoTextures();
+        return true;
     }
 
     // From shares of the window's width and height.
@@ -110,11 +123,14 @@ struct Window::Inner {
             case SDL_FINGERUP: onFinger(event.tfinger); break;
             case SDL_KEYDOWN: onKey(event.key); break;
             case SDL_QUIT: listener->handleClose(); break;
-            case SDL_RENDER_DEVICE_RESET: canvas.forgetTextures(); return true;
+            case SDL_RENDER_DEVICE_RESET: canvas.redoTextures(); return true;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resizedAt = SDL_GetTicks64();
+                // A destroyed window only says that it is hidden; drawing in it brings the truth out.
                 return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_HIDDEN ||
                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
-            default: break;
+            default: onLifecycle(event.type);
         }
         return false;
     }
@@ -126,6 +142,8 @@ struct Window::Inner {
     RendererCanvas canvas;
     InputListener* listener = nullptr;  // set while events are pumped
     std::optional<SDL_FingerID> finger;
+    const SDL_threadID gameThread = SDL_ThreadID();
+    Uint64 resizedAt = 0;
 };
 
 Window::Window(const Assets& assets) : inner_(std::make_unique<Inner>(assets)) {}
@@ -157,7 +175,7 @@ bool Window::pumpEvents(InputListener& listener, std::chrono::nanoseconds timeou
         stale |= inner_->dispatch(event);
     }
     inner_->listener = nullptr;
-    return stale;
+    return inner_->sharpenOnceSettled() || stale;
 }
 
 }  // namespace reelfront::sdl
