@@ -36,9 +36,9 @@ Battlefield::Battlefield(Game& game, std::optional<Territory> territory)
         battles_.emplace_back(weapon.kind, &field_.add<Assault>(weapon, game, compound_, report));
     }
     field_.moving([this](Moment moment) {
-        Pose shaken;
-        for (const auto& [kind, battle] : battles_) shaken.at = shaken.at + battle->tremor(moment);
-        return shaken;
+        Pose camera;
+        for (const auto& [kind, battle] : battles_) camera.at = camera.at + battle->cameraShift(moment);
+        return camera;
     });
     layOutNamePlate();
 }
@@ -56,8 +56,15 @@ void Battlefield::layOutNamePlate() {
     }
     ui::label(scenery_, territory_ ? infoOf(*territory_).name : "Practice island",
               theme::heading(64).aligned(Align::left), {168, 40});
-    ui::label(scenery_, territory_ ? "Destroy every target to conquer it" : "A drill: nobody shoots back",
-              theme::sentence(26, theme::kMist).aligned(Align::left), {170, 88});
+    scenery_.add<Drawing>([this](const Painter& painter, Moment) {
+        const char* status = "A drill: nobody shoots back";
+        if (territory_) {
+            status = game_.state().territories[*territory_].conquered()
+                         ? "Conquered"
+                         : "Destroy every target to conquer it";
+        }
+        painter.text(status, theme::sentence(26, theme::kMist).aligned(Align::left), {.at = {170, 88}});
+    });
 }
 
 void Battlefield::setUp() {
@@ -100,8 +107,9 @@ void Battlefield::attack(Kind target) {
     game_.run().targeted = target;
     battle->play();
     for (TargetMarker* marker : markers_) marker->hide();
-    attackHeader_.announceBattle(weapon);
-    if (weapon == Kind::nuke) medals_.holdBack(NuclearStrike::kCloudTicks);
+    attackHeader_.announceBattle(weapon, target);
+    // The result comes with the blast, and the medal should wait for the cloud to clear.
+    if (weapon == Kind::nuke) medals_.holdBack(kNukeEnd - kNukeBlast - 10);
     if (target == Kind::tanks) game_.tutorialStep();
     if (territory_) game_.state().territories[*territory_].state = TerritoryState::war;
 }

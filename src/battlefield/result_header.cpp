@@ -23,7 +23,7 @@ constexpr Point kContinueAt{598, ui::kFooterY};
 
 void addVerdict(Node& page, const char* verdict, const char* ribbon, const char* icon) {
     constexpr float kScale = 1.4f;
-    Node& banner = page.add<Sprite>(Picture{ribbon, kScale, {560, 88 * kScale}}).at({theme::kCentre.x, 172});
+    Node& banner = page.add<Sprite>(Picture{ribbon, kScale, {560, 88 * kScale}}).at({theme::kCentre.x, 192});
     banner.moving(
         [](Moment moment) { return Pose{.scale = mix(0.4f, 1, overshoot(progress(moment.age, 0, 9)))}; });
     ui::label(banner, verdict, theme::heading(84), {0, -3});
@@ -46,7 +46,8 @@ ResultHeader::ResultHeader(Game& game, MedalPopup& medals)
                {{200, 96}, ui::Tone::steel, "icon/back", "Map"})
         .onTap([this] { goBacktoWorld(); });
     ui::label(choosing, "Tap a target to attack", theme::heading(52, theme::kGold), {464, ui::kFooterY});
-    battleNews_ = &ui::label(during(kFighting), "", theme::heading(56), {theme::kCentre.x, ui::kFooterY});
+    battleNews_ =
+        &ui::label(during(kFighting), "", theme::heading(52).fitted(670), {theme::kCentre.x, ui::kFooterY});
     layOutResult();
 }
 
@@ -60,7 +61,11 @@ void ResultHeader::layOutResult() {
     Node& victory = during(kFirstResult, kDefeat - 1);
     addVerdict(victory, "Victory!", "ui/ribbon", "icon/trophy");
     ui::button(victory, "continBtn1", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
-        frame() == kTutorialResult ? goBacktoComroomTUT() : goBacktoComroom1();
+        if (frame() == kTutorialResult) {
+            goBacktoComroomTUT();
+        } else {
+            goBacktoComroom1();
+        }
     });
 
     Node& defeat = during(kDefeat);
@@ -70,11 +75,13 @@ void ResultHeader::layOutResult() {
     });
 }
 
-void ResultHeader::announceBattle(Kind weapon) {
+void ResultHeader::announceBattle(Kind weapon, Kind target) {
     weapon_ = weapon;
-    battleNews_->setText(weapon == Kind::nuke    ? "Missile away!"
-                         : weapon == Kind::plane ? "Air raid under way!"
-                                                 : std::string(displayName(weapon)) + ", charge!");
+    const char* assault = weapon == Kind::plane   ? "Air raid"
+                          : weapon == Kind::tanks ? "Tank assault"
+                                                  : "Infantry charge";
+    battleNews_->setText(weapon == Kind::nuke ? "Missile away!"
+                                              : assault + (" on the " + std::string(displayName(target))));
     gotoAndStop(kFighting);
 }
 

@@ -12,7 +12,7 @@ class ResultHeader : public Clip {
 public:
     ResultHeader(Game& game, MedalPopup& medals);
 
-    void announceBattle(Kind weapon);
+    void announceBattle(Kind weapon, Kind target);
 
 private:
     void layOutResult();

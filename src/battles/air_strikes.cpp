@@ -10,10 +10,10 @@ namespace {
 // The air raid: a first pass down the far side of the base, a turn off screen, and the run at the target.
 
 constexpr float kRunBegins = 30;
-constexpr float kBombAway = 55;
-constexpr float kDecision = 66;
-constexpr float kLost = 98;
-constexpr float kCrash = 124;
+constexpr float kBombAway = kPlane.decision - 11;
+constexpr float kDecision = kPlane.decision;
+constexpr float kLost = kPlane.victoryEnd + 1;
+constexpr float kCrash = kLost + 26;
 constexpr Point kShadowOffset{60, 110};
 
 // 1 for a target on the right or in the middle, -1 for one on the left.
@@ -21,14 +21,16 @@ float sideOf(Point target) {
     return target.x < theme::kCentre.x ? -1 : 1;
 }
 
-Point flightPlace(Point target, float time) {
-    const float side = sideOf(target);
+Point flightPlace(const Action& action, float time) {
+    const float side = sideOf(action.target);
     if (time < kRunBegins) {
         const float t = time / kRunBegins;
         return {theme::kCentre.x - side * (60 + 150 * arch(t)), mix(-160, 1460, t)};
     }
     const Point start{theme::kCentre.x - side * 120, 1460};
-    const Point overhead = target + Point{0, -110};
+    // A doomed plane is driven off its line, so that its end is not taken for a hit.
+    Point overhead = action.target + (action.repelled ? Point{-200 * side, 0} : Point{0, -110});
+    overhead.y = std::max(overhead.y, 400.f);
     const Point run = overhead - start;
     if (time < kDecision) return start + run * ((time - kRunBegins) / (kDecision - kRunBegins));
     // It keeps its speed at first, then opens the throttle.
@@ -42,24 +44,34 @@ void paintPlane(const Painter& painter, Point at, float heading, float altitude)
     painter.picture({"battle/plane", 1.15f}, {.at = at, .scale = scale, .turn = heading});
 }
 
-void paintFlak(const Painter& painter, Point target, float time) {
+bool flakFacesLeft(const Action& action, float time) {
+    return flightPlace(action, std::min(time + 6, kDecision)).x < plotOf(Kind::aaguns).x;
+}
+
+// On a crossroads far from the target, so that the wreck is not taken for a hit.
+Point crashSiteFor(Point target) {
+    return {theme::kCentre.x - 220 * sideOf(target), target.y > 700 ? 490.f : 690};
+}
+
+void paintFlak(const Painter& painter, const Action& action, float time) {
     constexpr float kFlight = 4;
-    const Point muzzle = plotOf(Kind::aaguns) + Point{65, -125};
+
     for (float fired = 4; fired < kDecision - 2; fired += 3) {
-        const Point burst = flightPlace(target, fired + kFlight + 2) + direction(137.f * fired) * 105;
+        const Point burst = flightPlace(action, fired + kFlight + 2) + stray(fired, 105);
         if (!kCanvas.contains(burst)) continue;
+        const Point muzzle = plotOf(Kind::aaguns) + Point{flakFacesLeft(action, fired) ? -65.f : 65, -125};
         paintShot(painter, {"battle/tracer_enemy", muzzle, burst, kFlight}, time - fired);
         paintPuff(painter, "battle/flak", burst, time - fired - kFlight, 13);
     }
 }
 
-void paintShootDown(const Painter& painter, Point target, float time) {
-    const Point struck = flightPlace(target, kDecision);
-    // On a crossroads, so that the wreck is not taken for a hit.
-    const Point crashSite{theme::kCentre.x - 200 * sideOf(target), target.y > 700 ? 690.f : 890};
+void paintShootDown(const Painter& painter, const Action& action, float time) {
+    const Point target = action.target;
+    const Point struck = flightPlace(action, kDecision);
+    const Point crashSite = crashSiteFor(target);
     const auto placeAt = [&](float when) {
         const float t = progress(when, kLost, kCrash);
-        return mix(struck, crashSite, easeIn(t)) + Point{0, -150 * arch(t)};
+        return mix(struck, crashSite, easeIn(t)) + Point{0, -90 * arch(t)};
     };
     for (float trailed = kLost; trailed < kCrash; trailed += 2) {
         paintPuff(painter, "battle/smoke", placeAt(trailed), time - trailed, 16);
@@ -74,11 +86,11 @@ void paintShootDown(const Painter& painter, Point target, float time) {
         paintFlame(painter, crashSite + Point{10, -30}, time);
     }
     paintBlast(painter, struck, time - kLost, BlastSize::small);
-    paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::big);
+    paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::medium);
 
-    const float drift = progress(time, kLost + 4, 145);
+    const float drift = progress(time, kLost + 4, kPlane.defeatEnd);
     painter.picture({"battle/parachute", 1.25f},
-                    {.at = struck + Point{-60 * sideOf(target) * drift, 110 * drift - 30},
+                    {.at = struck + Point{30 * sideOf(target) * drift, 130 * drift - 30},
                      .scale = overshoot(progress(drift, 0, 0.2f)),
                      .turn = 14 * wobble(drift, 1, 2)});
 }
@@ -86,10 +98,11 @@ void paintShootDown(const Painter& painter, Point target, float time) {
 // The nuclear strike
 
 constexpr float kMissileFall = 26;
+constexpr Color kAlarm = Color::rgb(0x38100C);
 
 void paintMushroom(const Painter& painter, Point ground, float since) {
     const float grown = easeOut(progress(since, 0, 34));
-    const float opacity = 1 - progress(since, 50, 64);
+    const float opacity = 1 - progress(since, 50, kNukeEnd - kNukeBlast - 1);
     // Over a target near the top, a shorter stem keeps the cap on the screen.
     const float height = std::clamp(ground.y - 250, 150.f, 440.f) * grown;
     const Painter cloud = painter.posed({.at = ground, .opacity = opacity});
@@ -100,17 +113,22 @@ void paintMushroom(const Painter& painter, Point ground, float since) {
 
 }  // namespace
 
+Pose plotInAirRaid(const Action& action, Kind kind, float time) {
+    if (action.defenders.contains(kind)) return {.mirrored = flakFacesLeft(action, time)};
+    return wouldHide(plotOf(kind), crashSiteFor(action.target)) ? fadingAway(time, kLost) : Pose{};
+}
+
 void paintAirRaid(const Painter& painter, const Action& action, float time) {
     paintReticle(painter, action.target, time, kDecision);
     if (time >= kLost) {
-        paintShootDown(painter, action.target, time);
+        paintShootDown(painter, action, time);
         return;
     }
     if (!action.repelled) {
         const Point impact = action.target + kAboveGround;
         const float fallen = progress(time, kBombAway, kDecision);
         if (fallen > 0 && fallen < 1) {
-            const Point released = flightPlace(action.target, kBombAway) + Point{0, 60};
+            const Point released = flightPlace(action, kBombAway) + Point{0, 60};
             painter.picture({"battle/bomb", 1.5f},
                             {.at = mix(released, impact, fallen), .scale = mix(1, 0.6f, fallen)});
         }
@@ -118,25 +136,27 @@ void paintAirRaid(const Painter& painter, const Action& action, float time) {
         paintBlast(painter, impact + Point{-60, 30}, time - kDecision - 8, BlastSize::small);
         paintBlast(painter, impact + Point{64, 10}, time - kDecision - 14, BlastSize::small);
     }
-    const Point at = flightPlace(action.target, time);
-    paintPlane(painter, at, degreesOf(flightPlace(action.target, time + 0.01f) - at) + 90, 1);
-    if (action.defenders.contains(Kind::aaguns)) paintFlak(painter, action.target, time);
+    const Point at = flightPlace(action, time);
+    paintPlane(painter, at, degreesOf(flightPlace(action, time + 0.01f) - at) + 90, 1);
+    if (action.defenders.contains(Kind::aaguns)) paintFlak(painter, action, time);
 }
 
 void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast) {
     if (sinceBlast < 0) {
-        const float time = sinceBlast + 47;
+        const float time = sinceBlast + kNukeBlast;
         const float siren = std::abs(std::sin(time * kPi / 12));
-        painter.fill(kCanvas, theme::kDarkRust.faded(0.35f * siren));
-        paintReticle(painter, target, time, 47);
+        painter.fill(kCanvas.grown(20), kAlarm.faded(progress(time, 1, 8) * mix(0.5f, 0.72f, siren)));
+
+        paintReticle(painter, target, time, kNukeBlast);
         const auto placeAt = [target](float when) {
             const float fallen = progress(when, -kMissileFall, 0);
-            return Point{target.x, mix(-60, target.y - 160, mix(fallen, easeIn(fallen), 0.5f))};
+            return Point{target.x, mix(-60, target.y - 190, mix(fallen, easeIn(fallen), 0.5f))};
         };
         for (float trailed = -kMissileFall; trailed < 0; trailed += 2) {
-            paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -130}, sinceBlast - trailed, 14);
+            paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -160}, sinceBlast - trailed, 14);
         }
-        if (sinceBlast > -kMissileFall) painter.picture({"battle/missile"}, {.at = placeAt(sinceBlast)});
+        if (sinceBlast > -kMissileFall)
+            painter.picture({"battle/missile", 1.2f}, {.at = placeAt(sinceBlast)});
         return;
     }
     const float wave = progress(sinceBlast, 3, 20);

@@ -1,6 +1,7 @@
 #include "battles/battle.h"
 
 #include "battles/damage.h"
+#include "battles/effects.h"
 #include "stage/easing.h"
 #include "ui/theme.h"
 
@@ -8,8 +9,6 @@ namespace reelfront {
 namespace {
 
 constexpr int kDefenceFrame = 2;
-constexpr int kBlastFrame = 47;
-constexpr int kRuinsFrame = 80;
 
 constexpr std::pair<Kind, const char*> kDefenderNames[] = {
     {Kind::guns, "gunDef"}, {Kind::infantry, "infantDef"}, {Kind::tanks, "tankDef"}, {Kind::aaguns, "aaDef"}};
@@ -31,7 +30,8 @@ EnemyBase* Battle::enemy() const {
 
 std::optional<Kind> Battle::target() const {
     const auto kind = game_.run().targeted;
-    return kind <= kTargetKinds.back() ? kind : std::nullopt;
+    if (!kind || *kind > kTargetKinds.back()) return std::nullopt;
+    return kind;
 }
 
 void Battle::showDamage(const std::vector<Kind>& kinds) {
@@ -44,9 +44,9 @@ void Battle::showDamage(const std::vector<Kind>& kinds) {
     }
 }
 
-Point Battle::tremor(Moment moment) const {
-    const float since = playhead(moment) - static_cast<float>(impact_);
-    return {9 * wobble(since, 14, 4), 7 * wobble(since, 14, 3)};
+Point Battle::cameraShift(Moment moment) const {
+    // Only ever up and down, where the bars hide the ground's edge.
+    return {0, 11 * wobble(playhead(moment) - static_cast<float>(impact_), 14, 4)};
 }
 
 void Battle::foresee(const Painter& painter) const {
@@ -85,19 +85,21 @@ void Assault::addDefender(Kind kind, std::string name) {
 void Assault::rouseDefenders() {
     // Nothing random decides a battle, so the picture can be heading for the right ending from the start.
     action_.target = targetPlace();
-    action_.repelled = enemy() && repels(*enemy(), weapon_);
+    action_.repelled = enemy() && canRepel(*enemy(), weapon_);
     for (const auto& [kind, defender] : defenders_) {
         if (!enemy() || !enemy()->buildings[kind].owned) continue;
         defender->gotoAndPlay(kDefenceFrame);
         action_.defenders.insert(kind);
     }
+    const auto poseOf = weapon_.kind == Kind::plane ? plotInAirRaid : plotInGroundAssault;
+    for (const Kind kind : kBaseKinds) {
+        compound_.slot(kind).moving(
+            [this, poseOf, kind](Moment moment) { return poseOf(action_, kind, timeShown(moment)); });
+    }
 }
 
 void Assault::decide() {
-    if (!enemy() || !repels(*enemy(), weapon_)) return;
-    --enemy()->shield;
-    game_.state().home[weapon_.kind].owned = false;
-    gotoAndPlay("lost");
+    if (enemy() && repel(game_.state(), *enemy(), weapon_)) gotoAndPlay("lost");
 }
 
 void Assault::strike() {
@@ -115,21 +117,36 @@ void Assault::endInDefeat() {
     report_("defeat");
 }
 
+float Assault::timeShown(Moment moment) const {
+    // The victors stay on the field, under the result, although the clip is back on its first frame.
+    return won_ ? static_cast<float>(weapon_.victoryEnd) : playhead(moment);
+}
+
+Point Assault::cameraShift(Moment moment) const {
+    // A fight at the foot of the screen is lifted clear of the bar.
+    const float lift = targetPlace().y > 900 ? 105 * easeInOut(progress(timeShown(moment), 1, 14)) : 0;
+    return Battle::cameraShift(moment) + Point{0, -lift};
+}
+
 void Assault::paint(const Painter& painter, Moment moment) const {
     if (frame() < kDefenceFrame && !won_) return;
-    // The victors stay on the field, under the result, although the clip is back on its first frame.
-    const float time = won_ ? static_cast<float>(weapon_.victoryEnd) : playhead(moment);
-    paintLimelight(painter, time, moment);
-    paintAt(painter, action_, time);
+    paintLimelight(painter, moment);
+    paintAt(painter, action_, timeShown(moment));
 }
 
 // A base is a busy picture. All of it sinks into shadow but the target and those who fire back.
-void Assault::paintLimelight(const Painter& painter, float time, Moment moment) const {
-    painter.fill(kCanvas.grown(20), theme::kNight.faded(0.55f * progress(time, 1, 10)));
+void Assault::paintLimelight(const Painter& painter, Moment moment) const {
+    const float time = timeShown(moment);
+    const float sinceHit = time - static_cast<float>(weapon_.decision);
+    const bool beaten = !action_.repelled && sinceHit > 3;
+    painter.fill(kCanvas.grown(140), theme::kNight.faded(0.55f * progress(time, 1, 10)));
+    painter.picture({"battle/target_ring"}, {.at = action_.target});
     for (const Kind kind : kTargetKinds) {
-        if (action_.defenders.contains(kind) || kind == target())
+        if (kind == target() || (action_.defenders.contains(kind) && !beaten)) {
             compound_.slot(kind).draw(painter, moment.blend);
+        }
     }
+    if (beaten) paintTriumph(painter, action_.target, sinceHit);
 }
 
 void Assault::paintAt(const Painter& painter, const Action& action, float time) const {
@@ -139,9 +156,9 @@ void Assault::paintAt(const Painter& painter, const Action& action, float time) 
 }
 
 NuclearStrike::NuclearStrike(Game& game, Compound& compound, ResultReport report)
-    : Battle("attackNuke", kBlastFrame + kCloudTicks + 10, kBlastFrame, game, compound, std::move(report)) {
-    onFrame(kBlastFrame, [this] { blast(); });
-    onFrame(kRuinsFrame, [this] {
+    : Battle("attackNuke", kNukeEnd, kNukeBlast, game, compound, std::move(report)) {
+    onFrame(kNukeBlast, [this] { blast(); });
+    onFrame(kNukeRuins, [this] {
         for (const Kind kind : kTargetKinds) compound_.slot(kind).show(SlotLook::ruins);
     });
 }
@@ -159,7 +176,7 @@ void NuclearStrike::paint(const Painter& painter, Moment moment) const {
 }
 
 void NuclearStrike::paintAt(const Painter& painter, const Action& action, float time) const {
-    paintNuclearStrike(painter, action.target, time - kBlastFrame);
+    paintNuclearStrike(painter, action.target, time - kNukeBlast);
 }
 
 }  // namespace reelfront

@@ -18,8 +18,8 @@ using ResultReport = std::function<void(std::string_view label)>;
 
 class Battle : public Clip {
 public:
-    // How far the ground is thrown by the blast.
-    Point tremor(Moment moment) const;
+    // How far it has moved the whole field, for a better view or by the shock of the blast.
+    virtual Point cameraShift(Moment moment) const;
     // Paints every frame at once, so that the art can be made ready.
     void foresee(const Painter& painter) const;
 
@@ -48,12 +48,15 @@ class Assault : public Battle {
 public:
     Assault(const Weapon& weapon, Game& game, Compound& compound, ResultReport report);
 
+    Point cameraShift(Moment moment) const override;
+
 protected:
     void paint(const Painter& painter, Moment moment) const override;
     void paintAt(const Painter& painter, const Action& action, float time) const override;
 
 private:
-    void paintLimelight(const Painter& painter, float time, Moment moment) const;
+    float timeShown(Moment moment) const;
+    void paintLimelight(const Painter& painter, Moment moment) const;
     void addDefender(Kind kind, std::string name);
     void rouseDefenders();
     void decide();
@@ -69,9 +72,6 @@ private:
 
 class NuclearStrike : public Battle {
 public:
-    // The result is reported at the blast. The cloud stands for this many ticks after it.
-    static constexpr int kCloudTicks = 55;
-
     NuclearStrike(Game& game, Compound& compound, ResultReport report);
 
 protected:

@@ -1,9 +1,9 @@
-// What the battles look like. Each function draws one moment, and decides nothing. `time` is the battle's
-// frame, so the numbers in them are keyed to the frames in weapons.h.
+// What the battles look like. Each function tells of one moment, and decides nothing. `time` is the battle's
+// frame.
 #pragma once
 
+#include "battles/weapons.h"
 #include "stage/painter.h"
-#include "state/kinds.h"
 
 namespace reelfront {
 
@@ -18,5 +18,10 @@ void paintTankAssault(const Painter& painter, const Action& action, float time);
 void paintAirRaid(const Painter& painter, const Action& action, float time);
 // `sinceBlast` is negative while the missile falls.
 void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast);
+
+// What a battle does to the picture on a plot: a defender turns towards the attackers, and a building that
+// they would seem to stand on fades away.
+Pose plotInGroundAssault(const Action& action, Kind kind, float time);
+Pose plotInAirRaid(const Action& action, Kind kind, float time);
 
 }  // namespace reelfront

@@ -2,6 +2,13 @@
 
 namespace reelfront {
 
+bool repel(GameState& state, EnemyBase& base, const Weapon& weapon) {
+    if (!canRepel(base, weapon)) return false;
+    --base.shield;
+    state.home[weapon.kind].owned = false;
+    return true;
+}
+
 std::vector<Kind> destroy(EnemyBase& base, Kind target) {
     std::vector<Kind> fallen{target};
     if (target == Kind::silo) fallen.push_back(Kind::nuke);

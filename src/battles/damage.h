@@ -1,13 +1,16 @@
-// What a hit does to an enemy base. Only conditions change: a wreck is cleared away at the next visit.
+// What an attack does to an enemy base. Only conditions change: a wreck is cleared away at the next visit.
 #pragma once
 
 #include <vector>
 
-#include "state/game_state.h"
+#include "battles/weapons.h"
 
 namespace reelfront {
 
-// Each returns the kinds whose condition it wrote.
+// If the base can repel the weapon, it spends a shield to do so and the player loses the unit.
+bool repel(GameState& state, EnemyBase& base, const Weapon& weapon);
+
+// These two return the kinds whose condition they wrote.
 
 // A silo takes its nuke with it, and an airport its plane.
 std::vector<Kind> destroy(EnemyBase& base, Kind target);

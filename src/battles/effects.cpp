@@ -6,12 +6,18 @@
 
 namespace reelfront {
 
+Point stray(float firedAt, float distance) {
+    constexpr float kGoldenAngle = 137.5f;
+    return direction(kGoldenAngle * firedAt) * distance;
+}
+
 void paintBlast(const Painter& painter, Point at, float since, BlastSize size) {
     constexpr float kStages = 6;
     const bool big = size == BlastSize::big;
     const float t = since / (big ? 20 : 13);
+    const float scale = big ? 1.25f : size == BlastSize::medium ? 0.8f : 0.5f;
     if (t < 0 || t >= 1) return;
-    painter.picture({"battle/blast" + std::to_string(static_cast<int>(t * kStages) + 1), big ? 1.25f : 0.5f},
+    painter.picture({"battle/blast" + std::to_string(static_cast<int>(t * kStages) + 1), scale},
                     {.at = at + Point{0, -30 * t}});
 
     constexpr int kPieces = 9;
@@ -50,6 +56,22 @@ void paintPuff(const Painter& painter, const char* art, Point at, float since, f
 void paintFlame(const Painter& painter, Point foot, float time) {
     painter.picture({static_cast<int>(time / 3) % 2 == 0 ? "battle/flame1" : "battle/flame2"},
                     {.at = foot + Point{0, -38}});
+}
+
+bool wouldHide(Point plot, Point spot) {
+    return Rect{plot.x - 170, plot.y - 170, 340, 190}.contains(spot);
+}
+
+Pose fadingAway(float time, float start) {
+    return {.opacity = mix(1, 0.34f, progress(time, start, start + 12))};
+}
+
+void paintTriumph(const Painter& painter, Point target, float since) {
+    if (since < 4) return;
+    paintFlame(painter, target + Point{-52, -6}, since);
+    paintFlame(painter, target + Point{60, 10}, since + 3);
+    painter.posed({.at = target + Point{0, -10}, .scale = overshoot(progress(since, 14, 22))})
+        .picture({"icon/flag", 1.7f}, {.at = {30, -56}});
 }
 
 void paintReticle(const Painter& painter, Point target, float time, float until) {

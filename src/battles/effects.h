@@ -9,7 +9,10 @@ namespace reelfront {
 // From a plot's middle to the middle of what stands on it.
 inline constexpr Point kAboveGround{0, -40};
 
-enum class BlastSize { small, big };
+// How a round misses its mark by `distance`. Rounds fired one after another go off in well-spread directions.
+Point stray(float firedAt, float distance);
+
+enum class BlastSize { small, medium, big };
 
 void paintBlast(const Painter& painter, Point at, float since, BlastSize size);
 
@@ -28,6 +31,14 @@ void paintShot(const Painter& painter, const Shot& shot, float since);
 void paintPuff(const Painter& painter, const char* art, Point at, float since, float life);
 
 void paintFlame(const Painter& painter, Point foot, float time);
+
+// Whether the building on `plot` stands in front of something on the ground at `spot`.
+bool wouldHide(Point plot, Point spot);
+// A ghost, a little after `start`.
+Pose fadingAway(float time, float start);
+
+// The target burns, and our flag goes up over it.
+void paintTriumph(const Painter& painter, Point target, float since);
 
 // Closes in on the target, and stays there until `until`.
 void paintReticle(const Painter& painter, Point target, float time, float until);

@@ -22,7 +22,7 @@ Lane laneTo(Point target, int which) {
     if (which == 0) return {target + Point{-200 * side, 0}, side};
     // A plot in the middle column is taken in a pincer; one at the edge has no room for that.
     if (target.x == kCanvas.centre().x) return {target + Point{200, 0}, -1};
-    return {target + Point{-90 * side, target.y > 900 ? 125.f : 145}, side};
+    return {target + Point{-90 * side, 145}, side};
 }
 
 // Far enough back along a lane to be off the screen.
@@ -30,56 +30,69 @@ float approachOf(const Lane& lane) {
     return (lane.side > 0 ? lane.stand.x : kCanvas.width - lane.stand.x) + 110;
 }
 
-// The defenders fire from `start` to `end`, each round at the attacker that `aimAt` picks for it.
+// The lane that a defender fires on: the nearer one.
+int laneUnderFireFrom(Kind defender, Point target) {
+    const auto distanceTo = [&](int lane) {
+        const Point way = laneTo(target, lane).stand - plotOf(defender);
+        return std::hypot(way.x, way.y);
+    };
+    return distanceTo(1) < distanceTo(0) ? 1 : 0;
+}
+
+// 1 if a defender faces right, -1 if left.
+float facingOf(Kind defender, Point target) {
+    if (defender == Kind::infantry) return 1;
+    return laneTo(target, laneUnderFireFrom(defender, target)).stand.x > plotOf(defender).x ? 1 : -1;
+}
+
+// The defenders fire from `start` to `end`. `aimAt(lane, round)` picks the attacker for each round.
 void paintDefence(const Painter& painter, const Action& action, float time, float start, float end,
                   auto aimAt) {
     constexpr float kShellFlight = 9;
-    const auto shell = [&](Kind kind, Point muzzle, float first) {
-        int round = static_cast<int>(indexOf(kind));
-        for (float fired = first; action.defenders.contains(kind) && fired < end - 20; fired += 17, ++round) {
+    const auto shell = [&](Kind kind, float first) {
+        if (!action.defenders.contains(kind)) return;
+        const Point muzzle = plotOf(kind) + Point{105 * facingOf(kind, action.target), -62};
+        int round = 0;
+        for (float fired = first; fired < end - 20; fired += 19, ++round) {
             // Against an attack that gets through, the shells go wide.
-            const Point landing = aimAt(round) + (action.repelled ? Point{} : direction(137.f * fired) * 80);
-            paintShot(painter, {"battle/shell", plotOf(kind) + muzzle, landing, kShellFlight, 70},
-                      time - fired);
+            const Point landing = aimAt(laneUnderFireFrom(kind, action.target), round) +
+                                  stray(fired, action.repelled ? 30 : 90);
+            paintShot(painter, {"battle/shell", muzzle, landing, kShellFlight, 40}, time - fired);
             paintBlast(painter, landing, time - fired - kShellFlight, BlastSize::small);
         }
     };
-    shell(Kind::guns, {-100, -60}, start);
-    shell(Kind::tanks, {110, -65}, start + 8);
+    shell(Kind::guns, start);
+    shell(Kind::tanks, start + 9);
 
     if (!action.defenders.contains(Kind::infantry)) return;
-    // The squad fires from its camp, and sends a guard to the target.
-    const float side = -laneTo(action.target, 0).side;
-    const Point guard = action.target + Point{46 * side, 6};
+    const Point rifleman = plotOf(Kind::infantry) + Point{70, -10};
     const float present = progress(time, start - 8, start - 2) - progress(time, end - 4, end);
-    painter.picture({"battle/enemy_soldier", 1.2f},
-                    {.at = guard, .scale = overshoot(present), .mirrored = side < 0});
+    painter.picture({"battle/enemy_soldier"}, {.at = rifleman, .scale = overshoot(present)});
     int round = 0;
     for (float fired = start; fired < end - 8; fired += 4, ++round) {
-        const Point muzzle =
-            round % 2 == 0 ? guard + Point{48 * side, 26} : plotOf(Kind::infantry) + Point{60, -30};
-        paintShot(painter, {"battle/tracer_enemy", muzzle, aimAt(round / 2), 5}, time - fired);
+        paintShot(painter, {"battle/tracer_enemy", rifleman + Point{40, 22}, aimAt(round % 2, round / 2), 6},
+                  time - fired);
     }
 }
 
 // Infantry
 
-constexpr int kSoldiers = 6;
-constexpr float kSoldierScale = 1.25f;
+constexpr int kSoldiers = 4;
+constexpr float kSoldierScale = 1.15f;
 constexpr float kInfantryArrives = 36;
-constexpr float kInfantryDecision = 102;
+constexpr float kInfantryDecision = kInfantry.decision;
 
 Point standOfSoldier(Point target, int soldier) {
     const int rank = soldier / 2;
     const Lane lane = laneTo(target, soldier % 2);
-    return lane.back(static_cast<float>(rank) * 58 - 44) + Point{0, rank == 1 ? -70.f : -36};
+    return lane.back(static_cast<float>(rank) * 100 - 6) + Point{0, -44};
 }
 
 void paintSoldier(const Painter& painter, const Action& action, int soldier, float time) {
     const Lane lane = laneTo(action.target, soldier % 2);
     const float number = static_cast<float>(soldier);
     const float arrival = kInfantryArrives + 1.5f * number;
-    const float fall = action.repelled ? 54 + 7 * number : kInfantryDecision + 100;
+    const float fall = action.repelled ? 56 + 11 * number : kInfantryDecision + 100;
     const float toGo = 1 - progress(time, 1 + number, arrival);
     Point at =
         standOfSoldier(action.target, soldier) + (lane.back(toGo * (approachOf(lane) + 60)) - lane.stand);
@@ -92,13 +105,14 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
         at.y -= 40 * arch(progress(time, fall, fall + 7));
     } else if (time >= kInfantryDecision + 10) {
         art = "battle/soldier_cheer";
-        at.y -= 22 * std::abs(std::sin(progress(time, kInfantryDecision + 10 + number, 138) * 3 * kPi));
+        at.y -= 22 * std::abs(std::sin(progress(time, kInfantryDecision + 10 + number, kInfantry.victoryEnd) *
+                                       3 * kPi));
     }
     painter.picture({art, kSoldierScale}, {.at = at, .mirrored = lane.side < 0});
 
-    const Point muzzle = standOfSoldier(action.target, soldier) + lane.ahead({50, -15});
+    const Point muzzle = standOfSoldier(action.target, soldier) + lane.ahead({46, -14});
     for (float fired = arrival + 2; fired < std::min(fall, kInfantryDecision - 6); fired += 8) {
-        const Point spread = direction(137.f * (fired + number)) * 30;
+        const Point spread = stray(fired + number, 30);
         paintShot(painter, {"battle/tracer", muzzle, action.target + kAboveGround + spread, 4}, time - fired);
     }
 }
@@ -106,8 +120,8 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
 // Tanks
 
 constexpr float kTanksArrive = 32;
-constexpr float kTanksDecision = 80;
-constexpr Point kTankOverGround{0, -30};
+constexpr float kTanksDecision = kTanks.decision;
+constexpr Point kTankOverGround{0, -26};
 
 void paintTank(const Painter& painter, const Action& action, int tank, float time) {
     constexpr float kShellFlight = 5;
@@ -128,15 +142,15 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
         if (time >= fired && fired < wrecked) recoil = 1 - easeOut(progress(time, fired, fired + 8));
     }
     const Point at = groundAt(time) + kTankOverGround;
-    painter.picture({time < wrecked + 4 ? "battle/tank" : "battle/tank_wreck", 1.2f},
+    painter.picture({time < wrecked + 4 ? "battle/tank" : "battle/tank_wreck", 1.05f},
                     {.at = at + lane.ahead({-16, 8}) * recoil, .mirrored = lane.side < 0});
     if (time >= wrecked + 4) paintFlame(painter, at + Point{0, -14}, time);
-    paintBlast(painter, at, 1.5f * (time - wrecked), BlastSize::big);
+    paintBlast(painter, at, time - wrecked, BlastSize::medium);
 
     for (const float fired : shots) {
         if (fired >= wrecked) break;
-        const Point impact = action.target + kAboveGround + direction(137.f * fired) * 30;
-        paintShot(painter, {"battle/shell", at + lane.ahead({94, -56}), impact, kShellFlight, 16},
+        const Point impact = action.target + kAboveGround + stray(fired, 30);
+        paintShot(painter, {"battle/shell", at + lane.ahead({82, -49}), impact, kShellFlight, 16},
                   time - fired);
         if (fired < shots.back()) paintBlast(painter, impact, time - fired - kShellFlight, BlastSize::small);
     }
@@ -144,17 +158,29 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
 
 }  // namespace
 
+Pose plotInGroundAssault(const Action& action, Kind kind, float time) {
+    if (action.defenders.contains(kind)) {
+        // The guns are drawn facing left, and the rest facing right.
+        return {.mirrored = facingOf(kind, action.target) == (kind == Kind::guns ? 1 : -1)};
+    }
+    const auto screens = [&](int lane) {
+        return wouldHide(plotOf(kind), laneTo(action.target, lane).back(40));
+    };
+    const bool inTheWay = plotOf(kind) != action.target && (screens(0) || screens(1));
+    return inTheWay ? fadingAway(time, 10) : Pose{};
+}
+
 void paintInfantryAssault(const Painter& painter, const Action& action, float time) {
     paintReticle(painter, action.target, time, kInfantryArrives);
     for (int soldier = 0; soldier < kSoldiers; ++soldier) paintSoldier(painter, action, soldier, time);
     paintDefence(painter, action, time, kInfantryArrives, kInfantryDecision,
-                 [&](int round) { return standOfSoldier(action.target, round % kSoldiers); });
+                 [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
     const Point leader = standOfSoldier(action.target, 0);
     if (action.repelled) {
         painter.picture(
             {"battle/white_flag", 1.3f},
-            {.at = leader + Point{0, -70}, .scale = overshoot(progress(time, 94, kInfantryDecision))});
+            {.at = leader + Point{0, -84}, .scale = overshoot(progress(time, 94, kInfantryDecision))});
         return;
     }
     constexpr float kThrow = 14;
@@ -171,7 +197,7 @@ void paintTankAssault(const Painter& painter, const Action& action, float time) 
     paintReticle(painter, action.target, time, kTanksArrive + 6);
     for (const int tank : {0, 1}) paintTank(painter, action, tank, time);
     paintDefence(painter, action, time, kTanksArrive - 4, kTanksDecision,
-                 [&](int round) { return laneTo(action.target, round % 2).back(20) + kTankOverGround; });
+                 [&](int lane, int) { return laneTo(action.target, lane).back(20) + kTankOverGround; });
     if (!action.repelled)
         paintBlast(painter, action.target + kAboveGround, time - kTanksDecision + 1, BlastSize::big);
 }

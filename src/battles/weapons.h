@@ -1,4 +1,4 @@
-// The four weapons: the frames of each one's battle, who fights back, and who can stop it.
+// The weapons: the frames of each one's battle, who fights back, and who can stop it.
 #pragma once
 
 #include <array>
@@ -23,14 +23,41 @@ struct Weapon {
 
 inline constexpr KindSet kGroundDefence{Kind::guns, Kind::infantry, Kind::tanks};
 
-// The nuke is never repelled and has no decision, so it is no row of this table. Strongest first.
-inline constexpr std::array<Weapon, 3> kWeapons{{
-    {Kind::plane, "attackPlane", {Kind::aaguns}, {Kind::aaguns}, 66, 97, 145},
-    {Kind::tanks, "attackTanks", kGroundDefence, {Kind::guns, Kind::tanks}, 80, 104, 105, 20, 78},
-    {Kind::infantry, "attackInfantry", kGroundDefence, kGroundDefence, 102, 139, 140, 35, 102},
-}};
+inline constexpr Weapon kPlane{.kind = Kind::plane,
+                               .clipName = "attackPlane",
+                               .defenders = {Kind::aaguns},
+                               .stoppers = {Kind::aaguns},
+                               .decision = 66,
+                               .victoryEnd = 97,
+                               .defeatEnd = 145};
+inline constexpr Weapon kTanks{.kind = Kind::tanks,
+                               .clipName = "attackTanks",
+                               .defenders = kGroundDefence,
+                               .stoppers = {Kind::guns, Kind::tanks},
+                               .decision = 80,
+                               .victoryEnd = 104,
+                               .defeatEnd = 105,
+                               .digIn = 20,
+                               .standUp = 78};
+inline constexpr Weapon kInfantry{.kind = Kind::infantry,
+                                  .clipName = "attackInfantry",
+                                  .defenders = kGroundDefence,
+                                  .stoppers = kGroundDefence,
+                                  .decision = 102,
+                                  .victoryEnd = 139,
+                                  .defeatEnd = 140,
+                                  .digIn = 35,
+                                  .standUp = 102};
 
-inline bool repels(const EnemyBase& base, const Weapon& weapon) {
+// Strongest first.
+inline constexpr std::array kWeapons{kPlane, kTanks, kInfantry};
+
+// The nuke is stronger still, but is never repelled, so its frames are of another kind.
+inline constexpr int kNukeBlast = 47;
+inline constexpr int kNukeRuins = 80;  // every plot is drawn as ruins once more
+inline constexpr int kNukeEnd = 112;
+
+inline bool canRepel(const EnemyBase& base, const Weapon& weapon) {
     return base.shield > 0 && base.hasAny(weapon.stoppers);
 }
 
