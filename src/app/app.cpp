@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace reelfront {
@@ -7,6 +8,10 @@ namespace reelfront {
 App::App(const Options& options)
     : log_(std::cerr, options.debug),
       store_(options.dataDir ? *options.dataDir : sdl::defaultDataFolder(), kStoreName, disk_, log_) {
+    // When the window is destroyed from outside, or the display goes away, Xlib ends the process with exit().
+    std::atexit([] {
+        if (Main::instance) Main::instance->handleClose();
+    });
     shell_.handleActivate();
 }
 

@@ -1,10 +1,10 @@
 #include "app/forecast.h"
 
 #include "battlefield/battlefield.h"
-#include "hub/attack_intro.h"
-#include "hub/home_base.h"
-#include "hub/steal_screen.h"
-#include "hub/title_screen.h"
+#include "hub/base/home_base.h"
+#include "hub/room/attack_intro.h"
+#include "hub/theft/steal_screen.h"
+#include "hub/title/title_screen.h"
 #include "world/world_map.h"
 
 namespace reelfront {
@@ -22,26 +22,27 @@ void rehearse(const Painter& painter, auto&&... args) {
 
 }  // namespace
 
-Scene forecast(Hub& hub) {
+Scene forecast(GameContainer& game) {
     Scene scene;
     const Painter painter(scene);
-    hub.screen().draw(painter, 0);
-    hub.screen().foresee(painter);
+    game.screen().draw(painter, 0);
+    game.screen().foresee(painter);
 
-    if (hub.showing<TitleScreen>()) {
-        hub.state().tutorialComplete ? rehearse<CommandRoom>(painter, hub) : rehearse<HomeBase>(painter, hub);
-    } else if (hub.showing<CommandRoom>()) {
-        rehearse<HomeBase>(painter, hub);
-        rehearse<WorldMap>(painter, hub);
-        rehearse<AttackIntro>(painter, hub);
-        if (hub.state().owns(Kind::thief)) rehearse<StealScreen>(painter, hub);
+    if (game.showing<TitleScreen>()) {
+        if (game.state().tutorialComplete) rehearse<CommandRoom>(painter, game);
+        if (!game.state().tutorialComplete) rehearse<HomeBase>(painter, game);
+    } else if (game.showing<CommandRoom>()) {
+        rehearse<HomeBase>(painter, game);
+        rehearse<WorldMap>(painter, game);
+        rehearse<AttackIntro>(painter, game);
+        if (game.state().owns(Kind::thief)) rehearse<StealScreen>(painter, game);
     } else {
-        rehearse<CommandRoom>(painter, hub);
+        rehearse<CommandRoom>(painter, game);
     }
 
-    if (hub.showing<AttackIntro>() || (hub.showing<WorldMap>() && hub.run().choosingTerritory)) {
-        rehearse<WorldMap>(painter, hub);
-        for (const Territory territory : kSampleBases) rehearse<Battlefield>(painter, hub, territory);
+    if (game.showing<AttackIntro>() || (game.showing<WorldMap>() && game.run().choosingTerritory)) {
+        rehearse<WorldMap>(painter, game);
+        for (const Territory territory : kSampleBases) rehearse<Battlefield>(painter, game, territory);
         for (const Kind kind : kBaseKinds)
             painter.picture(buildingPicture(kind, Side::enemy, SlotLook::intact));
     }

@@ -1,11 +1,11 @@
 #include "app/game_container.h"
 
 #include "battlefield/battlefield.h"
-#include "hub/attack_intro.h"
-#include "hub/command_room.h"
-#include "hub/home_base.h"
-#include "hub/steal_screen.h"
-#include "hub/title_screen.h"
+#include "hub/base/home_base.h"
+#include "hub/room/attack_intro.h"
+#include "hub/room/command_room.h"
+#include "hub/theft/steal_screen.h"
+#include "hub/title/title_screen.h"
 #include "world/world_map.h"
 
 namespace reelfront {
@@ -51,6 +51,7 @@ T& GameContainer::enter(Args&&... args) {
         stage_.discard(*left);
     }
     ++screensEntered_;
+    if (!popupLayer_.shown()) popups_.closeAll();
     spinsTimer_.setVisible(std::is_base_of_v<MachineRoom, T>);
     next.setUp();
     return next;
@@ -107,10 +108,9 @@ void GameContainer::nounitsCheck() {
 }
 
 void GameContainer::saveGame() {
-    if (!savedGame_.loaded()) return;
+    if (debugPanel_) debugPanel_->refresh(state_);
     try {
-        savedGame_.save();
-        saved_.report(true);
+        if (savedGame_.save()) saved_.report(true);
     } catch (const StoreError& error) {
         platform_.log.warn("the game was not saved: ", error.what());
         saved_.report(false);
@@ -129,9 +129,7 @@ void GameContainer::resetGame() {
     sounds_.play(Sound::bonus2);
     clearGame();
     cleared_.gotoAndPlay(2);
-    popups_.mysettings.dismiss();
-    popups_.menu.close();
-    popups_.gameover.close();
+    popups_.closeAll();
     goTo(ScreenId::base);
     sounds_.restartMusic();
     tutorial_.begin();
@@ -139,6 +137,20 @@ void GameContainer::resetGame() {
 
 void GameContainer::spinup1() {
     if (auto* room = showing<MachineRoom>()) room->spinbubble().spinup1();
+}
+
+void GameContainer::offerMineCash() {
+    if (auto* base = showing<HomeBase>()) base->mineCashBubble().offer();
+}
+
+void GameContainer::goRecruiting() {
+    goTo(ScreenId::base);
+    showing<HomeBase>()->warStore().gotoAndStop("units");
+}
+
+void GameContainer::returnWithLoot() {
+    goTo(ScreenId::comroom);
+    showing<CommandRoom>()->coins().start(ShowerSize::lot);
 }
 
 void GameContainer::tutorialStep() {

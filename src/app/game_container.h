@@ -5,10 +5,11 @@
 #include "app/debug_panel.h"
 #include "app/indicators.h"
 #include "app/rewards.h"
-#include "hub/countdowns.h"
+#include "hub/base/mine_countdown.h"
 #include "hub/hub.h"
-#include "hub/shared_popups.h"
-#include "hub/tutorial.h"
+#include "hub/popups/shared_popups.h"
+#include "hub/room/spins_timer.h"
+#include "hub/tutorial/tutorial.h"
 #include "stage/stage.h"
 #include "state/saved_game.h"
 
@@ -25,7 +26,6 @@ public:
     const Platform& platform() override { return platform_; }
     SharedPopups& popups() override { return popups_; }
     Tutorial& tutorial() override { return tutorial_; }
-    Screen& screen() override { return *screen_; }
 
     void saveGame() override;
     void clearGame() override;
@@ -36,8 +36,18 @@ public:
     void tutorialStep() override;
     void openCashStore1() override { popups_.cashStore.slideIn(Currency::cash); }
     void restartMineCountdown() override { mineTimer0_.restart(); }
+    void offerMineCash() override;
+    void goRecruiting() override;
+    void returnWithLoot() override;
     void showRewardAds(AdRequest request) override { rewards_.showRewardAds(request); }
     void buyComplete(std::string_view item) override { rewards_.buyComplete(item); }
+
+    Screen& screen() { return *screen_; }
+    // The screen, if it is a T.
+    template <class T>
+    T* showing() {
+        return dynamic_cast<T*>(screen_);
+    }
 
     bool adsRunning() const { return rewards_.adsRunning(); }
     void fireTimers() { mineTimer0_.poll(); }

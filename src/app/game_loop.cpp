@@ -14,7 +14,8 @@ bool GameLoop::step() {
     const bool drew = presenter_.present(pacer_.blend(now));
 
     // While things move they are drawn at the display's rate; at rest only the ticks wake the game.
-    wakeAt_ = drew ? std::min(pacer_.nextTickAt(), now + window_.framePeriod()) : pacer_.nextTickAt();
+    wakeAt_ = pacer_.nextTickAt(shell_.stage().awaitsOneShot());
+    if (drew) wakeAt_ = std::min(wakeAt_, now + window_.framePeriod());
     return drew;
 }
 

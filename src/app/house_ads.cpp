@@ -41,7 +41,11 @@ void HouseAds::showVideo() {
 void HouseAds::finishLoading() {
     loading_.gotoAndStop(1);
     loaded_ = !loadWillFail_;
-    loaded_ ? listener_->onVideoEvent() : listener_->onVideoFailedEvent();
+    if (loaded_) {
+        listener_->onVideoEvent();
+    } else {
+        listener_->onVideoFailedEvent();
+    }
 }
 
 void HouseAds::finishVideo(bool watched) {

@@ -2,9 +2,11 @@
 
 #include "app/app.h"
 #include "build_settings.h"
+#include "platform/process.h"
 
 int main(int argc, char* argv[]) {
     using namespace reelfront;
+    prepareProcess();
     try {
         const Options options = parseOptions({argv + 1, argv + argc});
         if (options.help) {

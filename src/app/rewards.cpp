@@ -1,9 +1,10 @@
 #include "app/rewards.h"
 
+#include "app/game_container.h"
 #include "build_settings.h"
-#include "hub/command_room.h"
-#include "hub/home_base.h"
-#include "hub/shared_popups.h"
+#include "hub/base/home_base.h"
+#include "hub/popups/shared_popups.h"
+#include "hub/room/command_room.h"
 
 namespace reelfront {
 namespace {
@@ -15,7 +16,7 @@ const char* adUnitFor(AdRequest request) {
 
 }  // namespace
 
-Rewards::Rewards(Hub& hub, Ads& ads) : hub_(hub), ads_(ads) {
+Rewards::Rewards(GameContainer& game, Ads& ads) : game_(game), ads_(ads) {
     if (settings::testMode) {
         ads.setAdUnits({settings::kTestAdUnit});
     } else {
@@ -25,7 +26,7 @@ Rewards::Rewards(Hub& hub, Ads& ads) : hub_(hub), ads_(ads) {
 }
 
 void Rewards::showRewardAds(AdRequest request) {
-    const Log& log = hub_.platform().log;
+    const Log& log = game_.platform().log;
     adsRunning_ = true;
     adsNum_ = request;
     log.debug(request == AdRequest::spinsStore ? "Reward Ads for Spin" : "Reward Ads for Cash");
@@ -39,7 +40,7 @@ void Rewards::showRewardAds(AdRequest request) {
 }
 
 void Rewards::onVideoEvent() {
-    hub_.sounds().pauseMusic(true);
+    game_.sounds().pauseMusic(true);
     showRewardAds(adsNum_);
     if (VideoNotices* store = notices()) store->adsLoading.close();
 }
@@ -54,53 +55,53 @@ void Rewards::onVideoClosedEvent() {
 }
 
 void Rewards::onRewarded() {
-    hub_.platform().log.debug("Reward video watched!");
+    game_.platform().log.debug("Reward video watched!");
     endRequest();
     if (VideoNotices* store = notices()) store->adsLoading.close();
-    hub_.play(kClick);
-    hub_.play(Sound::buy);
+    game_.sounds().play(kClick);
+    game_.sounds().play(Sound::buy);
     pay(adsNum_ == AdRequest::spinsStore ? kSpinsForVideo : kCashForVideo);
-    hub_.saveGame();
+    game_.saveGame();
 
-    if (adsNum_ != AdRequest::warStore) hub_.popups().cashStore.close();
-    if (auto* room = hub_.showing<CommandRoom>()) room->nofunds2().close();
-    if (auto* base = hub_.showing<HomeBase>()) {
+    if (adsNum_ != AdRequest::warStore) game_.popups().cashStore.close();
+    if (auto* room = game_.showing<CommandRoom>()) room->nofunds2().close();
+    if (auto* base = game_.showing<HomeBase>()) {
         base->warStore().noFunds().close();
         if (adsNum_ == AdRequest::warStore) base->warStore().close();
     }
 }
 
 void Rewards::buyComplete(std::string_view item) {
-    hub_.play(kClick);
-    hub_.play(Sound::buy);
+    game_.sounds().play(kClick);
+    game_.sounds().play(Sound::buy);
     const auto* known = std::ranges::find(kStoreItems, item, &StoreItem::id);
     if (known != kStoreItems.end()) pay(known->grant);
-    hub_.saveGame();
-    hub_.popups().cashStore.close();
+    game_.saveGame();
+    game_.popups().cashStore.close();
 }
 
 void Rewards::endRequest() {
-    hub_.sounds().pauseMusic(false);
+    game_.sounds().pauseMusic(false);
     adsRunning_ = false;
 }
 
 void Rewards::pay(Grant grant) {
     if (grant.currency == Currency::cash) {
-        hub_.play(Sound::coinshi);
-        hub_.state().earn(grant.amount);
-        hub_.textup();
-        hub_.popups().windfall.gotoAndPlay(2);
+        game_.sounds().play(Sound::coinshi);
+        game_.state().earn(grant.amount);
+        game_.textup();
+
     } else {
-        hub_.play(Sound::gurgle);
-        hub_.state().addSpins(grant.amount);
-        hub_.spinup1();
-        hub_.popups().refill.gotoAndPlay(2);
+        game_.sounds().play(Sound::gurgle);
+        game_.state().addSpins(grant.amount);
+        game_.spinup1();
     }
+    game_.popups().celebrate(grant);
 }
 
 VideoNotices* Rewards::notices() {
-    if (adsNum_ != AdRequest::warStore) return &hub_.popups().cashStore.videoNotices();
-    auto* base = hub_.showing<HomeBase>();
+    if (adsNum_ != AdRequest::warStore) return &game_.popups().cashStore.videoNotices();
+    auto* base = game_.showing<HomeBase>();
     return base ? &base->warStore().videoNotices() : nullptr;
 }
 

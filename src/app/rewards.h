@@ -3,16 +3,18 @@
 
 #include <string_view>
 
-#include "hub/grants.h"
 #include "hub/hub.h"
-#include "hub/video_notices.h"
+#include "hub/popups/grants.h"
+#include "hub/popups/video_notices.h"
 #include "platform/ads.h"
 
 namespace reelfront {
 
+class GameContainer;
+
 class Rewards : private Ads::Listener {
 public:
-    Rewards(Hub& hub, Ads& ads);
+    Rewards(GameContainer& game, Ads& ads);
 
     void showRewardAds(AdRequest request);
     void buyComplete(std::string_view item);
@@ -31,7 +33,7 @@ private:
     // Those of the store that asked; null if its screen has been left.
     VideoNotices* notices();
 
-    Hub& hub_;
+    GameContainer& game_;
     Ads& ads_;
     AdRequest adsNum_ = AdRequest::cashStore;
     bool adsRunning_ = false;

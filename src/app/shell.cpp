@@ -8,6 +8,7 @@ Main::Main(const Platform& platform)
     : display_(platform.display),
       ads_(stage_.add<HouseAds>()),
       main_(stage_.add<GameContainer>(stage_, platform, ads_)) {
+    instance = this;
     ads_.bringToFront();
 }
 

@@ -9,7 +9,11 @@ namespace reelfront {
 
 class Main : public InputListener {
 public:
+    // The one shell of the run, for code that the system calls with no context.
+    static inline Main* instance = nullptr;
+
     explicit Main(const Platform& platform);
+    ~Main() override { instance = nullptr; }
 
     void handlePress(Point point) override;
     void handleRelease(Point point) override;

@@ -20,11 +20,17 @@ public:
     virtual const Platform& platform() = 0;
     virtual SharedPopups& popups() = 0;
     virtual Tutorial& tutorial() = 0;
-    virtual Screen& screen() = 0;
 
     // Brings the spin gauge up to date, if the screen has one.
     virtual void spinup1() = 0;
     virtual void restartMineCountdown() = 0;
+    // Shows the mine's cash bubble, if the home base is showing.
+    virtual void offerMineCash() = 0;
+
+    // To the home base, with the war store open on its units.
+    virtual void goRecruiting() = 0;
+    // To the command room, under a big shower of coins.
+    virtual void returnWithLoot() = 0;
 
     // A new game, in memory and in the store.
     virtual void clearGame() = 0;
@@ -33,12 +39,6 @@ public:
 
     virtual void showRewardAds(AdRequest request) = 0;
     virtual void buyComplete(std::string_view item) = 0;
-
-    // The screen, if it is a T.
-    template <class T>
-    T* showing() {
-        return dynamic_cast<T*>(&screen());
-    }
 };
 
 }  // namespace reelfront

@@ -43,6 +43,14 @@ void paintBuildingDust(const Painter& painter, float t) {
 
 }  // namespace
 
+std::optional<SlotLook> lookOf(const Building& building) {
+    if (!building.owned) return SlotLook::empty;
+    if (building.condition == BuildingState::full) return SlotLook::intact;
+    if (building.condition == BuildingState::damaged) return SlotLook::damaged;
+    if (building.condition == BuildingState::destroyed) return SlotLook::ruins;
+    return std::nullopt;
+}
+
 Picture buildingPicture(Kind kind, Side side, SlotLook look, float scale) {
     const std::string name(wordFor(kind));
     if (look == SlotLook::empty) return {"base/lot/" + name, scale};

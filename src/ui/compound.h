@@ -14,6 +14,9 @@ enum class Side { ours, enemy };
 // The values are a slot's frame numbers.
 enum class SlotLook { empty = 1, intact, damaged, ruins };
 
+// None for a condition that we do not know.
+std::optional<SlotLook> lookOf(const Building& building);
+
 Picture buildingPicture(Kind kind, Side side, SlotLook look, float scale = 1);
 
 // The middle of a kind's plot, at ground level.

@@ -12,12 +12,12 @@ void backdrop(Node& parent, Color shade) {
 }
 
 Node& panel(Node& parent, std::string_view title, Point at, Size size, Mood mood) {
-    constexpr float kRibbonWidth = 460;
+    const float ribbonWidth = std::min(460.f, size.width - 160);
     Node& panel = parent.add<Barrier>(Rect::around({}, size)).at(at);
     frame(panel, "ui/panel", {}, size);
     const Point top{0, -size.height / 2 + 10};
-    frame(panel, mood == Mood::alarm ? "ui/ribbon_rust" : "ui/ribbon", top, {kRibbonWidth, 88});
-    label(panel, title, theme::heading(52).fitted(kRibbonWidth - 120), top - Point{0, 2});
+    frame(panel, mood == Mood::alarm ? "ui/ribbon_rust" : "ui/ribbon", top, {ribbonWidth, 88});
+    label(panel, title, theme::heading(52).fitted(ribbonWidth - 120), top - Point{0, 2});
     return panel;
 }
 

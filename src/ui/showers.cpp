@@ -11,9 +11,13 @@ namespace {
 
 constexpr std::array kTurningCoin{"fx/coin1", "fx/coin2", "fx/coin3", "fx/coin4"};
 
+bool isNote(Treasure treasure, int piece) {
+    return treasure == Treasure::coinsAndNotes && piece % 4 == 0;
+}
+
 const char* artOf(Treasure treasure, int piece, float t) {
     if (treasure == Treasure::spinTokens) return "fx/spin_token";
-    if (treasure == Treasure::coinsAndNotes && piece % 4 == 0) return "fx/note";
+    if (isNote(treasure, piece)) return "fx/note";
     return kTurningCoin[static_cast<std::size_t>(static_cast<float>(piece) + t * 10) % kTurningCoin.size()];
 }
 
@@ -29,7 +33,8 @@ void paintShower(const Painter& painter, const Shower& shower, float t) {
         const float distance = shower.reach * mix(0.35f, 1, scatter(piece, 3));
         const Point flung = shower.from + direction(angle) * (distance * easeOut(progress(t, start, 0.6f)));
         painter.picture({artOf(shower.treasure, piece, t)},
-                        {.at = mix(flung, shower.to, easeIn(progress(t, 0.45f, arrival)))});
+                        {.at = mix(flung, shower.to, easeIn(progress(t, 0.45f, arrival))),
+                         .turn = isNote(shower.treasure, piece) ? angle + 200 * t : 0});
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace reelfront {
 
+// Where spin tokens fly to: the middle of the gauge in the command room.
+inline constexpr Point kSpinGaugePlace{325, 896};
+
 enum class Treasure { coins, coinsAndNotes, spinTokens };
 
 // Pieces burst out of `from`, then gather in `to`.

@@ -20,6 +20,7 @@ inline constexpr auto kWords<Sound> = wordList("rollstartSnd", "rollendSnd", "ze
                                                "unitreadySnd", "scrollSnd", "buySnd", "insufficientSnd",
                                                "bonus2Snd");
 
+// `btndwn` is a deeper click that the library holds in reserve; no button plays it.
 inline constexpr Sound kClick = Sound::btndwnb;
 
 class Sounds {

@@ -6,13 +6,14 @@
 namespace reelfront::theme {
 
 inline constexpr Color kNight = Color::rgb(0x101B26);
-inline constexpr Color kSteel = Color::rgb(0x22384A);
+
 inline constexpr Color kCream = Color::rgb(0xF6F1E3);
 inline constexpr Color kMist = Color::rgb(0xD3E0E9);
 inline constexpr Color kGold = Color::rgb(0xFFC53D);
 inline constexpr Color kCyan = Color::rgb(0x45D4E8);
 inline constexpr Color kLeaf = Color::rgb(0xB7DC7C);
 inline constexpr Color kEmber = Color::rgb(0xFF9078);
+inline constexpr Color kOlive = Color::rgb(0x6B8E3A);
 inline constexpr Color kDarkOlive = Color::rgb(0x3C5420);
 inline constexpr Color kDarkRust = Color::rgb(0x8E2C1E);
 

@@ -34,15 +34,17 @@ void buttonFace(Node& parent, const ButtonLook& look) {
     const auto [width, height] = look.size;
     frame(parent, kButtonArt[indexOf(look.tone)], {}, look.size);
 
-    const float iconWidth = look.icon.empty() ? 0 : std::min(kIconSize, height - 26);
+    const float iconWidth =
+        look.icon.empty() ? 0 : std::min(look.caption.empty() ? kIconSize : 62, height - 26);
     if (!look.icon.empty()) {
-        const float x = look.caption.empty() ? 0 : -width / 2 + 16 + iconWidth / 2;
+        const float x = look.caption.empty() ? 0 : -width / 2 + 14 + iconWidth / 2;
         picture(parent, look.icon, {x, -kLip}, iconWidth / kIconSize);
     }
     const float size = height >= 110 ? 60 : height >= 90 ? 44 : 36;
     const bool bright = look.tone == Tone::gold || look.tone == Tone::cyan;
     const TextStyle style = bright ? theme::stamped(size) : theme::heading(size);
-    label(parent, look.caption, style.fitted(width - iconWidth - 36), {iconWidth / 2, -kLip});
+    label(parent, look.caption, style.fitted(width - iconWidth - 42),
+          {look.icon.empty() ? 0 : iconWidth / 2 + 2, -kLip});
 }
 
 Button& tapArea(Node& parent, std::string name, Point at, Size size, int frames) {

@@ -16,6 +16,13 @@ std::optional<Territory> conquerFallenTerritories(GameState& state) {
     return last;
 }
 
+bool collectConquestCash(GameState& state, Territory territory, std::int32_t amount) {
+    if (state.territories[territory].cashCollected) return false;
+    state.territories[territory].cashCollected = true;
+    state.earn(amount);
+    return true;
+}
+
 void conquerClearedTerritories(GameState& state) {
     const auto cleared = [](const Building& b) {
         return !b.owned && b.condition == BuildingState::destroyed;

@@ -1,4 +1,4 @@
-// The two ways in which a territory comes to be conquered.
+// The two ways in which a territory comes to be conquered, and the cash that it then pays.
 #pragma once
 
 #include <optional>
@@ -12,5 +12,8 @@ std::optional<Territory> conquerFallenTerritories(GameState& state);
 
 // On the map: conquers, without ceremony, every territory whose whole base is destroyed and cleared away.
 void conquerClearedTerritories(GameState& state);
+
+// False if it has been collected before.
+bool collectConquestCash(GameState& state, Territory territory, std::int32_t amount);
 
 }  // namespace reelfront

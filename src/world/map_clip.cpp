@@ -18,6 +18,8 @@ constexpr MapPlace kPlaces[] = {
 #include "world/map_places.inc"
 };
 
+static_assert(std::ranges::equal(kPlaces, kTerritories, {}, &MapPlace::territory));
+
 constexpr Size kPinArea{72, 72};
 constexpr int kViews = 3;
 
@@ -90,10 +92,7 @@ void MapClip::attack(Territory territory) {
 }
 
 void MapClip::claimCash(Territory id) {
-    TerritoryRecord& territory = game_.state().territories[id];
-    if (territory.cashCollected) return;
-    game_.state().earn(game_.run().conquestCash[id]);
-    territory.cashCollected = true;
+    if (!collectConquestCash(game_.state(), id, game_.run().conquestCash[id])) return;
     cashButtons_[id]->gotoAndStop(2);
     game_.play(Sound::coinsmed);
     game_.textup();

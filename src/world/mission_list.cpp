@@ -10,7 +10,6 @@ enum Page { kList = 2, kWarReward };
 enum EntryLook { kOpen = 1, kWaiting, kClaimed };
 enum BadgeLook { kUnlit = 1, kLit };
 
-constexpr std::int32_t kWarRewardCash = 400'000;
 constexpr Size kEntry{570, 100};
 
 void paintProgress(const Painter& painter, MissionProgress progress) {
@@ -19,9 +18,9 @@ void paintProgress(const Painter& painter, MissionProgress progress) {
     done.width *= static_cast<float>(progress.done) / static_cast<float>(progress.needed);
     painter.text(std::to_string(progress.done) + " / " + std::to_string(progress.needed),
                  theme::bold(28, theme::kNight), {.at = {0, -12}});
-    painter.fill(kTrack.grown(3), theme::kNight);
-    painter.fill(kTrack, theme::kSteel);
-    painter.fill(done, theme::kLeaf);
+    painter.fill(kTrack.grown(2), theme::kDarkOlive);
+    painter.fill(kTrack, theme::kCream);
+    painter.fill(done, theme::kOlive);
 }
 
 }  // namespace
@@ -44,14 +43,15 @@ MissionList::MissionList(Game& game, Node& scenery)
 
     Node& list = board.add().shownWhile([this] { return frame() == kList; });
     ui::label(list, "Missions", theme::stamped(64), {0, -366});
-    float y = -276;
+    float y = -270;
     for (const MissionInfo& mission : kMissions) {
         layOutEntry(list, mission, y);
-        y += kEntry.height + 4;
+        y += kEntry.height + 10;
     }
-    ui::label(list, "Tap the clipboard button for your war reward.", theme::sentence(24, theme::kNight),
-              {-8, 432})
-        .shownWhile([this] { return !game_.run().claimedTeam; });
+    Node& hint = ui::frame(during(kList), "ui/bubble", {306, 172}, {350, 76});
+    hint.shownWhile([this] { return !game_.run().claimedTeam; });
+    ui::picture(hint, "icon/arrow_left", {-132, 0}, 0.7f);
+    ui::label(hint, "Get your war reward", theme::stamped(36), {28, 0});
 
     layOutWarReward(board.add().shownWhile([this] { return frame() == kWarReward; }));
     coins2_ = &ui::cashShower(*this, "coins2");
@@ -76,7 +76,7 @@ void MissionList::layOutEntry(Node& page, const MissionInfo& mission, float y) {
         paintProgress(painter, progressOf(game_.state(), id));
     });
     ui::buttonFace(entry.during(kWaiting).at(status), {{150, 76}, ui::Tone::gold, {}, "Claim"});
-    ui::picture(entry.during(kClaimed), "ui/stamp", status, 0.85f).moving(ui::popIn);
+    ui::picture(entry.during(kClaimed), "ui/stamp", status, 0.75f).moving(ui::popIn);
 }
 
 void MissionList::layOutWarReward(Node& page) {
@@ -119,10 +119,7 @@ void MissionList::missionsCheck2() {
 }
 
 void MissionList::claimBonus(const MissionInfo& mission) {
-    GameState& state = game_.state();
-    if (state.missions[mission.id] != MissionStatus::complete) return;
-    state.earn(mission.reward);
-    state.missions[mission.id] = MissionStatus::claimed;
+    if (!claimReward(game_.state(), mission)) return;
     game_.textup();
     game_.play(Sound::coinshi);
     game_.saveGame();

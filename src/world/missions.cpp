@@ -23,6 +23,13 @@ bool isAccomplished(const GameState& state, Mission mission) {
     return progress.done == progress.needed;
 }
 
+bool claimReward(GameState& state, const MissionInfo& mission) {
+    if (state.missions[mission.id] != MissionStatus::complete) return false;
+    state.missions[mission.id] = MissionStatus::claimed;
+    state.earn(mission.reward);
+    return true;
+}
+
 void completeIfAccomplished(GameState& state, Mission mission) {
     if (state.missions[mission] == MissionStatus::incomplete && isAccomplished(state, mission)) {
         state.missions[mission] = MissionStatus::complete;

@@ -35,6 +35,9 @@ inline constexpr std::array<MissionInfo, 7> kMissions{{
      "Conquer the world"},
 }};
 
+// Paid once in a run, for nothing but asking.
+inline constexpr std::int32_t kWarRewardCash = 400'000;
+
 struct MissionProgress {
     int done = 0;
     int needed = 0;
@@ -44,5 +47,7 @@ MissionProgress progressOf(const GameState& state, Mission mission);
 bool isAccomplished(const GameState& state, Mission mission);
 // Only an incomplete mission becomes complete, so a reward is never paid twice.
 void completeIfAccomplished(GameState& state, Mission mission);
+// False unless its reward was waiting.
+bool claimReward(GameState& state, const MissionInfo& mission);
 
 }  // namespace reelfront

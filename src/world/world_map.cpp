@@ -69,7 +69,7 @@ void WorldMap::layOutScrollButtons() {
                 game_.timeline().gotoAndPlay(scroll.run.label);
             });
         const float side = east ? 1 : -1;
-        ui::picture(button, east ? "icon/arrow_right" : "icon/arrow_left", {60 * side, -4}, 0.8f);
+        ui::picture(button, east ? "icon/arrow_right" : "icon/arrow_left", {62 * side, -4}, 0.68f);
         ui::label(button, scroll.caption, theme::stamped(38), {-26 * side, -4});
     }
 }
@@ -102,7 +102,7 @@ void WorldMap::layOutBackButton() {
         ui::tapArea(backBtnMap_, "menuBtnMap", {360, ui::kFooterY}, kSize).onTap([this] { goBase8(); });
     const auto attacking = [this] { return backBtnMap_.frame() == kAttacking; };
     ui::buttonFace(back.add().shownWhile(std::not_fn(attacking)),
-                   {kSize, ui::Tone::gold, "icon/room", "Command"});
+                   {kSize, ui::Tone::steel, "icon/room", "Command"});
     ui::buttonFace(back.add().shownWhile(attacking), {kSize, ui::Tone::rust, "icon/back", "Retreat"});
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "platform/process.h"
 
 #include "gallery/tour.h"
 #include "playtest/campaign.h"
@@ -185,8 +186,8 @@ private:
     static constexpr int kReactionTicks = 9;  // a quick player looks for 0.3 s before each tap
 
     void playSounds() {
-        for (const std::string& name : sounds())
-            mixer_.play(name.substr(0, name.rfind("Sound")) + "Snd", Channel::effects);
+        for (const std::string& sound : std::exchange(audio().effects, {}))
+            mixer_.play(sound, Channel::effects);
     }
 
     Log log_{std::cerr, false};
@@ -255,7 +256,7 @@ void measureMemory(const fs::path& folder) {
     player.paced = false;
     player.ticksPerPicture = 5;
     double most = 0;
-    takeTour(player, [&](const std::string&) { most = std::max(most, residentMiB()); });
+    takeTour(player, [&](const Sight&) { most = std::max(most, residentMiB()); });
     report("memory over every screen and popup, most", most, 96, "MiB");
 
     // The tour ends in a new game.
@@ -282,6 +283,7 @@ int main(int argc, char* argv[]) {
     const std::map<std::string, void (*)(const fs::path&)> measurements{
         {"launch", measureLaunch}, {"save", measureSave},     {"rest", measureRest},
         {"play", measurePlay},     {"memory", measureMemory}, {"title", showTitleOnce}};
+    prepareProcess();
     try {
         if (argc != 2 || !measurements.contains(argv[1]))
             throw std::invalid_argument("usage: bench launch|save|rest|play|memory");

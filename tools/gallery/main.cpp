@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
         const ScratchFolder data;
         Player player({data.path()});
         int pictures = 0;
-        takeTour(player, [&](const std::string& sight) {
-            player.shot(folder / (sight + ".png"));
+        takeTour(player, [&](const Sight& sight) {
+            player.shot(folder / (sight.name + ".png"));
             ++pictures;
         });
         std::cout << pictures << " pictures are in " << folder.string() << '\n';

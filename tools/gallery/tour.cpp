@@ -31,7 +31,7 @@ private:
     // Lets everything settle first.
     void see(const std::string& sight) {
         player_.tick(50);
-        visit_(sight);
+        visit_({sight});
     }
 
     void see(const char* opener, const std::string& sight, const char* closer) {
@@ -45,7 +45,7 @@ private:
         int now = 0;
         for (const int tick : ticks) {
             player_.tick(tick - std::exchange(now, tick));
-            visit_(sight + "-" + std::to_string(1000 + tick).substr(1));
+            visit_({sight + "-" + std::to_string(1000 + tick).substr(1), /*inMotion=*/true});
         }
     }
 
@@ -58,7 +58,7 @@ private:
             const auto page = [this] { return "tutorial-" + twoDigits(*player_.look("tutorial").frame); };
             if (!player_.canTap(control) && (page() == "tutorial-08" || page() == "tutorial-11")) {
                 player_.tick(page() == "tutorial-08" ? 12 : 60);
-                visit_(page());
+                visit_({page(), /*inMotion=*/true});
             }
             player_.waitUntil([&] { return player_.canTap(control); }, control);
             see(page() + "-" + control);
@@ -156,6 +156,8 @@ private:
         player_.buy(Kind::powerplant);
         film("base-building", {5});
         for (const Kind kind : kHomeKinds) own(kind, true);
+        player_.shell().game().restartMineCountdown();
+        player_.wait(75min);
         revisitBase();
         see("base-intact");
         see("checklistBtn", "missions", "checklistBtn");

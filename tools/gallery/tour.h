@@ -9,7 +9,12 @@
 
 namespace reelfront {
 
-using Visitor = std::function<void(const std::string& sight)>;
+struct Sight {
+    std::string name;
+    bool inMotion = false;  // a frame of an animation; the visitor must not run ticks
+};
+
+using Visitor = std::function<void(const Sight&)>;
 
 // `player` is on the title screen of a first run.
 void takeTour(Player& player, const Visitor& visit);

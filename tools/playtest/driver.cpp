@@ -111,7 +111,10 @@ Look Driver::look(std::string_view path) {
 }
 
 std::vector<std::string> Driver::sounds() {
-    return std::exchange(audio_.effects, {});
+    // The library's "coinshiSnd" is known to scripts as "coinshiSound".
+    std::vector<std::string> names = std::exchange(audio_.effects, {});
+    for (std::string& name : names) name.replace(name.rfind("Snd"), std::string::npos, "Sound");
+    return names;
 }
 
 void Driver::shot(const std::filesystem::path& file) {

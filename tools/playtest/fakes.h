@@ -50,8 +50,7 @@ public:
         if (channel == Channel::music) {
             ++musicStarts;
         } else {
-            // The library's "coinshiSnd" is known to scripts as "coinshiSound".
-            effects.push_back(std::string(sound.substr(0, sound.rfind("Snd"))) + "Sound");
+            effects.emplace_back(sound);
         }
     }
     void stop(Channel channel) override { running_[channel] = false; }

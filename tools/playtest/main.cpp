@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "platform/process.h"
 #include "playtest/commands.h"
 
 namespace {
@@ -33,9 +34,10 @@ DriverOptions parseOptions(const std::vector<std::string>& words) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    prepareProcess();
     try {
         Driver driver(parseOptions({argv + 1, argv + argc}));
-        for (std::string line; !driver.shell().hasQuit() && std::getline(std::cin, line);) {
+        for (std::string line; !driver.shell().hasQuit() && std::cout && std::getline(std::cin, line);) {
             std::cout << runCommand(driver, line) << std::endl;
         }
         return 0;

@@ -1,7 +1,7 @@
 #include "playtest/player.h"
 
 #include "battlefield/target_marker.h"
-#include "hub/war_store_items.h"
+#include "hub/base/war_store_items.h"
 
 namespace reelfront {
 namespace {
@@ -83,7 +83,7 @@ void Player::buy(Kind kind) {
 }
 
 void Player::rig(ReelOutcome outcome) {
-    queueRandom(std::min(static_cast<double>(indexOf(outcome)) / 9, 0.99));
+    queueRandom(std::min(static_cast<double>(indexOf(outcome)) / (kWords<ReelOutcome>.size() - 1), 0.99));
 }
 
 void Player::spin() {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "hub/reel_symbols.h"
+#include "hub/room/reel_symbols.h"
 #include "playtest/driver.h"
 
 namespace reelfront {

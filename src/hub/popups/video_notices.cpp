@@ -1,0 +1,34 @@
+#include "hub/popups/video_notices.h"
+
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+constexpr int kNoVideoFrames = 60;
+
+}  // namespace
+
+VideoNotices::VideoNotices(Node& store)
+    : adsLoading(store.add<Popup>("adsLoading")), noVideo(store.add<Popup>("noVideo", kNoVideoFrames)) {
+    Node& loading = adsLoading.during(2);
+    ui::backdrop(loading);
+    Node& plate = ui::frame(loading, "ui/bar", theme::kCentre, {380, 230}).moving(ui::popIn);
+    ui::picture(plate, "ui/spinner", {0, -34}).moving([](Moment moment) {
+        return Pose{.turn = moment.age * 18};
+    });
+    ui::label(plate, "Loading video", theme::heading(44), {0, 60});
+
+    Node& toast = ui::frame(noVideo.during(2, kNoVideoFrames), "ui/bubble", theme::kCentre, {620, 150})
+                      .moving(ui::popIn);
+    ui::picture(toast, "icon/warning", {-236, 0}, 1.2f);
+    ui::label(toast, "No video is available.\nPlease try again later.",
+              theme::bold(32, theme::kNight).aligned(Align::left), {-170, 0});
+}
+
+void VideoNotices::reportNoVideo() {
+    noVideo.gotoAndPlay(2);
+    adsLoading.close();
+}
+
+}  // namespace reelfront

@@ -1,0 +1,92 @@
+#include "hub/room/reel_strip.h"
+
+#include <cmath>
+
+#include "stage/easing.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+enum LampLook { kLit = 1, kGreyed };
+
+constexpr Rect kWindow = Rect::around(kReelCentre, {320, 360});
+constexpr float kPitch = 264;
+constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
+
+// Clockwise from the bottom left, where the room's picture has its sockets.
+constexpr Point kBulbs[] = {{168, 752}, {168, 696}, {168, 640}, {168, 584}, {168, 528},
+                            {168, 472}, {168, 416}, {168, 360}, {223, 360}, {278, 360},
+                            {442, 360}, {497, 360}, {552, 360}, {552, 416}, {552, 472},
+                            {552, 528}, {552, 584}, {552, 640}, {552, 696}, {552, 752}};
+
+void paintBulbs(const Painter& painter, StripPose::Lights lights, int tick) {
+    if (lights == StripPose::Lights::off) return;
+    int bulb = 0;
+    for (const Point at : kBulbs) {
+        const bool lit =
+            lights == StripPose::Lights::chasing ? (tick / 2 + 3 * bulb) % 4 == 0 : tick / 5 % 2 == 0;
+        if (lit) painter.picture({"room/bulb"}, {.at = at});
+        ++bulb;
+    }
+}
+
+}  // namespace
+
+float bounceAfterStop(float ticks) {
+    return 0.34f * wobble(ticks, 12, 1.5f);
+}
+
+ReelStrip::ReelStrip(const GameState& state, std::function<StripPose(Moment)> pose)
+    : pose_(std::move(pose)),
+      noAttack_(addLamp("noAttack", "room/lamp_attack", 270, state.ownsAny(kAttackUnits))),
+      noThief_(addLamp("noThief", "room/lamp_thief", 450, state.owns(Kind::thief))) {
+    addLamp("noDefend", "room/lamp_defend", 360, state.ownsAny(kDefenders));
+}
+
+Clip& ReelStrip::addLamp(std::string name, const std::string& art, float x, bool lit) {
+    Clip& lamp = add<Clip>(std::move(name), kGreyed);
+    lamp.at({x, 812});
+    ui::picture(lamp.during(kLit), art, {});
+    ui::picture(lamp.during(kGreyed), art + "_off", {});
+    lamp.gotoAndStop(lit ? kLit : kGreyed);
+    return lamp;
+}
+
+void ReelStrip::paint(const Painter& painter, Moment moment) const {
+    const StripPose pose = pose_(moment);
+    const Painter window = painter.clipped(kWindow);
+    const int symbols = static_cast<int>(kStrip.size());
+    const int nearest = static_cast<int>(std::lround(pose.place));
+    for (int place = nearest - 1; place <= nearest + 1; ++place) {
+        const float offLine = pose.place - static_cast<float>(place);
+        const Painter cell = window.posed({.at = kReelCentre + Point{0, offLine * kPitch}});
+        cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
+        // The neighbours fade, or the sum above would be read as the prize.
+        paintSymbol(cell.posed({.scale = place == nearest ? pose.swell : 1,
+                                .opacity = mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
+                    kStrip[static_cast<std::size_t>((place + symbols) % symbols)]);
+    }
+    paintBulbs(painter, pose.lights, age());
+    painter.picture({"room/reel_glass"}, {.at = kReelCentre});
+}
+
+void ReelStrip::paintSymbol(const Painter& painter, ReelOutcome outcome) const {
+    const ReelSymbol& symbol = kReelSymbols[outcome];
+    const bool greyed = (outcome == ReelOutcome::attack && noAttack_.frame() == kGreyed) ||
+                        (outcome == ReelOutcome::steal && noThief_.frame() == kGreyed);
+    const bool paysCash = greyed || symbol.caption.empty();
+    painter.picture({std::string(symbol.art) + (greyed ? "_off" : ""), 1.3f}, {.at = {0, -26}});
+    painter.text(paysCash ? formatCash(symbol.cash) : std::string(symbol.caption),
+                 theme::stamped(62, paysCash ? theme::kDarkOlive : theme::kDarkRust), {.at = {0, 94}});
+    if (!greyed) return;
+    painter.picture({"reel/cash2", 0.7f}, {.at = {50, 10}});
+    painter.text(outcome == ReelOutcome::attack ? "No units" : "No spy", theme::heading(38),
+                 {.at = {-62, -80}, .turn = -8});
+}
+
+void ReelStrip::paintEverySymbol(const Painter& painter) const {
+    for (const ReelOutcome outcome : kStrip) paintSymbol(painter, outcome);
+}
+
+}  // namespace reelfront

@@ -1,0 +1,112 @@
+#include "hub/room/slot_machine.h"
+
+#include "hub/popups/shortage_notice.h"
+
+#include "ui/showers.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+enum BlockerFrame { kDown = 1, kUp };
+
+constexpr int kTokensLand = 18;
+constexpr Shower kTokenShower{Treasure::spinTokens, kSpinsWon, 240, kReelCentre, kSpinGaugePlace};
+
+}  // namespace
+
+SlotMachine::SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front)
+    : hub_(hub),
+      wheel_(scenery.add<Reel>(hub, [this](ReelOutcome outcome) { payOut(outcome); })),
+      nospins2_(popups.add<ShortageNotice>(hub, kNoSpins)),
+      coins_(front.add<CoinShower>([this] {
+          hub_.textup();
+          releaseLock();
+      })),
+      spinsAnim_(front.add<ShowerClip>("spinsAnim", kTokensLand + 4, kTokenShower)),
+      prize_(front.add<PrizeBanner>()),
+      spinBlocker_(front.add<Clip>("spinBlocker", kUp)) {
+    spinsAnim_.onFrame(kTokensLand, [this] { releaseLock(); });
+    spinBlocker_.during(kUp).add<Barrier>(kCanvas, kSpinButton);
+
+    Button& spinBtn = ui::tapArea(scenery, "spinBtn", kSpinButton.centre(), kSpinButton.size());
+    spinBtn.onTap([this] { spin(); });
+    // It stays down, and dull, for as long as it would not start a spin.
+    addSpinButtonFace(spinBtn.add().moving([this](Moment) {
+        return hub_.run().spinning ? Pose{.at = {0, 4}, .opacity = 0.6f} : Pose{};
+    }));
+}
+
+void SlotMachine::spin() {
+    GameState& state = hub_.state();
+    RunState& run = hub_.run();
+    if (!run.spinning && state.spins > 0) {
+        spinBlocker_.gotoAndStop(kUp);
+        wheel_.turn();
+        run.spinning = true;
+        --state.spins;
+        hub_.play(Sound::btnup);
+        hub_.sounds().startRoll();
+        hub_.tutorialStep();
+    } else if (!run.spinning) {
+        nospins2_.open();
+    }
+    hub_.spinup1();
+    hub_.saveGame();
+}
+
+void SlotMachine::payOut(ReelOutcome outcome) {
+    const GameState& state = hub_.state();
+    if (outcome == ReelOutcome::attack && state.ownsAny(kAttackUnits)) {
+        hub_.goTo(ScreenId::startAttack);
+    } else if (outcome == ReelOutcome::steal && state.owns(Kind::thief)) {
+        hub_.goTo(ScreenId::startSteal);
+    } else if (outcome == ReelOutcome::threeSpins) {
+        paySpins();
+    } else if (outcome == ReelOutcome::dud) {
+        releaseLock();
+        hub_.play(Sound::zero);
+        hub_.saveGame();
+    } else {
+        payCash(kReelSymbols[outcome]);
+    }
+}
+
+void SlotMachine::payCash(const ReelSymbol& symbol) {
+    coins_.start(symbol.shower);
+    if (symbol.shower != ShowerSize::little) {
+        prize_.announce((symbol.shower == ShowerSize::lot ? "Jackpot! " : "+") + formatCash(symbol.cash));
+    }
+    hub_.play(symbol.sound);
+    hub_.state().earn(symbol.cash);
+    hub_.saveGame();
+}
+
+void SlotMachine::paySpins() {
+    spinsAnim_.gotoAndPlay(2);
+    prize_.announce(describe({Currency::spins, kSpinsWon}));
+    hub_.play(Sound::gurgle);
+    hub_.state().addSpins(kSpinsWon);
+    hub_.spinup1();
+    hub_.saveGame();
+}
+
+void SlotMachine::releaseLock() {
+    // The shower of a victory or a theft can end in the middle of a spin, whose lock is not its to take down.
+    if (wheel_.playing()) return;
+    hub_.run().spinning = false;
+    spinBlocker_.gotoAndStop(kDown);
+}
+
+void SlotMachine::abandon() {
+    wheel_.stop();
+    hub_.sounds().stopRoll();
+    releaseLock();
+}
+
+void addSpinButtonFace(Node& parent) {
+    ui::picture(parent, "room/spin_button", {});
+    ui::label(parent, "Spin", theme::stamped(92), {0, -8});
+}
+
+}  // namespace reelfront

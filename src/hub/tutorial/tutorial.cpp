@@ -1,0 +1,193 @@
+#include "hub/tutorial/tutorial.h"
+
+#include "stage/easing.h"
+#include "ui/widgets.h"
+
+namespace reelfront {
+namespace {
+
+enum class OwnButton { none, next, finish };
+
+struct Focus {
+    const char* control = nullptr;
+    // What is lit, from the control's centre, if that is more than the control.
+    Rect context{};
+};
+
+constexpr Rect kStoreCard{-414, -163, 624, 214};
+constexpr Rect kNotice{-445, -550, 620, 646};
+
+struct Page {
+    const char* advice;
+    float y;                       // of the speech box, clear of what the page is about
+    std::array<Focus, 2> focus{};  // it points at the first of these that can be tapped
+    OwnButton button = OwnButton::none;
+    // Whether tapping the control would get the player nowhere, so that the page must not insist on it.
+    bool (*futile)(const GameState&) = nullptr;
+};
+
+template <Kind Wanted>
+bool alreadyOwned(const GameState& state) {
+    return state.owns(Wanted);
+}
+
+bool unarmed(const GameState& state) {
+    return !state.ownsAny(kAttackUnits);
+}
+
+constexpr int kFirstPage = 2;
+constexpr int kSpinPage = 7;
+constexpr int kFirstSkippablePage = 9;
+constexpr int kDebriefPage = 13;
+
+constexpr Page kPages[] = {
+    {"Welcome, Commander! This empty field is your base. Tap Build to break ground.",
+     820,
+     {Focus{"buildshopBtn"}}},
+    {"Every army starts with a roof over its head. Build the barracks.",
+     960,
+     {Focus{"buyBarracks", kStoreCard}},
+     OwnButton::none,
+     alreadyOwned<Kind::barracks>},
+    {"Splendid! Now let's fill those bunks. Tap Recruit.", 460, {Focus{"recruitshopBtn"}}},
+    {"Infantry is cheap and eager. Recruit a squad.",
+     760,
+     {Focus{"buyInfantry", kStoreCard}},
+     OwnButton::none,
+     alreadyOwned<Kind::infantry>},
+    {"The troops are ready. Follow me to the command room.", 460, {Focus{"comRmBtn"}}},
+    {"This machine runs the war: it pays cash and orders attacks. Give it a spin!", 250, {Focus{"spinBtn"}}},
+    {"Round and round she goes. I have a good feeling about this one!", 250},
+    {"An attack! Drill first: tap the practice island, then Attack.",
+     140,
+     {Focus{"attackitBtn", kNotice}, {"MEXbtn"}}},
+    {"Each attack goes for one target. Tap their tanks!",
+     270,
+     {Focus{"tankstarget"}},
+     OwnButton::none,
+     unarmed},
+    {"Charge! Your strongest unit always leads the attack.", 420},
+    {"Direct hit! Every victory earns a bonus. Let's go and collect it.", 440, {Focus{"continBtn1"}}},
+    {"Well fought! Now come and see what is left to conquer.", 860, {Focus{"worldBtn"}}},
+    {"47 territories, each with a base. Destroy all of a base and its land is yours.",
+     900,
+     {},
+     OwnButton::next},
+    {"The arrows scroll the map. For now, head back to the command room.", 640, {Focus{"menuBtnMap"}}},
+    {"One last thing. Open the menu.", 640, {Focus{"menuBtn"}}},
+    {"Here are the rules, the settings and your daily bonus. Claim it every day!", 1000, {}, OwnButton::next},
+    {"That's all, Commander. Spin, build, and bring me the world!", 1000, {}, OwnButton::finish},
+};
+
+constexpr int kLastPage = kFirstPage + std::size(kPages) - 1;
+constexpr Size kBox{690, 200};
+
+const Page& pageAt(int frame) {
+    return kPages[frame - kFirstPage];
+}
+
+void paintSpotlight(const Painter& painter, const Rect& control, const Rect& context, float age) {
+    const Rect spot = context.empty() ? control : context.moved(control.centre());
+    const Color shade = theme::kDim.faded(0.75f);
+    painter.fill({0, 0, kCanvas.width, spot.y}, shade);
+    painter.fill({0, spot.bottom(), kCanvas.width, kCanvas.height - spot.bottom()}, shade);
+    painter.fill({0, spot.y, spot.x, spot.height}, shade);
+    painter.fill({spot.right(), spot.y, kCanvas.width - spot.right(), spot.height}, shade);
+    painter.picture({"ui/focus", 1, spot.grown(9).size()}, {.at = spot.centre()});
+
+    // The arrow bounces for a few seconds and then holds still, so that the screen can rest.
+    const float reach = control.height / 2 + 62 + 20 * std::abs(std::sin(progress(age, 0, 120) * 7 * kPi));
+    const bool fromBelow = control.y < 200 || !context.empty();
+    painter.picture({"ui/pointer"}, {.at = control.centre() + Point{0, fromBelow ? reach : -reach},
+                                     .turn = fromBelow ? 180.f : 0});
+}
+
+}  // namespace
+
+Tutorial::Tutorial(Hub& hub, Node& beneath) : Clip("tutorial", kLastPage), hub_(hub), beneath_(beneath) {
+    setLabel("spint", kSpinPage);
+    onFrame(kDebriefPage, [this] { preparePracticeBase(); });
+    for (int page = kFirstPage; page <= kLastPage; ++page) layOutPage(page);
+}
+
+void Tutorial::layOutPage(int number) {
+    const Page& page = pageAt(number);
+    Node& sheet = during(number);
+    sheet.add<Drawing>([this, &page](const Painter& painter, Moment moment) {
+        const Button* control = pointedAt();
+        if (!control) return;
+        const Focus& focus = page.focus[control->name() == page.focus[0].control ? 0 : 1];
+        paintSpotlight(painter, control->areaOnCanvas(), focus.context, moment.age);
+    });
+
+    Node& box = ui::frame(sheet, "ui/bubble", {theme::kCentre.x, page.y}, kBox).moving(ui::popIn);
+    ui::picture(box, "people/advisor", {-236, -16});
+    ui::label(box, page.advice, theme::bold(30, theme::kNight).aligned(Align::left).wrapped(440), {-124, -2});
+
+    const Point mainPlace{216, kBox.height / 2 + 34};
+    if (page.button == OwnButton::next) {
+        ui::button(box, "tutnxtBtn", mainPlace, {{220, 96}, ui::Tone::gold, {}, "Next"}).onTap([this] {
+            nextFrame();
+        });
+    }
+    if (page.button == OwnButton::finish) {
+        ui::button(box, "tutFinBtn", mainPlace, {{220, 96}, ui::Tone::gold, {}, "Finish"}).onTap([this] {
+            tutFin();
+        });
+    } else if (number >= kFirstSkippablePage) {
+        ui::button(box, "tutFinBtn", {-256, mainPlace.y}, {{140, 80}, ui::Tone::steel, {}, "Skip"})
+            .onTap([this] { tutFin(); });
+    }
+}
+
+void Tutorial::begin() {
+    gotoAndStop(kFirstPage);
+}
+
+void Tutorial::tutCheck1() {
+    GameState& state = hub_.state();
+    hub_.platform().log.debug("tutorialComplete? ", state.tutorialComplete);
+    if (state.tutorialStarted) return;
+    state.tutorialComplete = false;
+    begin();
+}
+
+const Button* Tutorial::pointedAt() const {
+    const Page& page = pageAt(frame());
+    if (page.futile && page.futile(hub_.state())) return nullptr;
+    for (const auto& [name, context] : page.focus) {
+        const auto* control = name ? dynamic_cast<const Button*>(beneath_.find(name)) : nullptr;
+        if (control && control->reachableIn(beneath_)) return control;
+    }
+    return nullptr;
+}
+
+void Tutorial::paint(const Painter& painter, Moment) const {
+    // A page that only explains dims lightly, since the player is meant to look at what lies under it.
+    if (frame() >= kFirstPage && pageAt(frame()).button != OwnButton::none) {
+        painter.fill(kCanvas, theme::kDim.faded(0.3f));
+    }
+}
+
+bool Tutorial::takesTapAt(Point point) const {
+    if (frame() < kFirstPage) return false;
+    if (pageAt(frame()).button != OwnButton::none) return true;
+    const Button* control = pointedAt();
+    return control && beneath_.hit(point) != control;
+}
+
+void Tutorial::preparePracticeBase() {
+    constexpr KindSet kLeftOut{Kind::plane, Kind::aaguns, Kind::silo, Kind::nuke};
+    EnemyBase& practice = hub_.state().practice;
+    practice.shield = 1;
+    for (const Kind kind : kBaseKinds) practice.buildings[kind].owned = !kLeftOut.contains(kind);
+    practice.buildings[Kind::tanks].condition = BuildingState::full;
+}
+
+void Tutorial::tutFin() {
+    hub_.state().tutorialComplete = true;
+    hub_.saveGame();
+    gotoAndStop(1);
+}
+
+}  // namespace reelfront
