@@ -58,6 +58,11 @@ void GameTest::raze(Territory territory, KindSet spared) {
     }
 }
 
+Look GameTest::look(std::string_view path) {
+    EXPECT_TRUE(exists(path)) << path;
+    return game->look(path);
+}
+
 GameTest::Effects GameTest::tap(std::string_view path) {
     game->waitUntil([&] { return game->canTap(path); }, path);
     game->sounds();

@@ -46,10 +46,13 @@ protected:
     TerritoryRecord& land(Territory territory) { return state().territories[territory]; }
     void raze(Territory territory, KindSet spared = {});
 
-    int frame(std::string_view path) { return game->look(path).frame.value_or(0); }
-    std::string label(std::string_view path) { return game->look(path).label.value_or(""); }
-    std::string text(std::string_view path) { return game->look(path).text.value_or(""); }
-    bool shown(std::string_view path) { return game->look(path).shown; }
+    // These fail the test if there is no such object, so that a misspelt name cannot pass for a hidden one.
+    Look look(std::string_view path);
+    int frame(std::string_view path) { return look(path).frame.value_or(0); }
+    std::string label(std::string_view path) { return look(path).label.value_or(""); }
+    std::string text(std::string_view path) { return look(path).text.value_or(""); }
+    bool shown(std::string_view path) { return look(path).shown; }
+    bool exists(std::string_view path) { return game->shell().stage().find(path) != nullptr; }
 
     // What a tap plays, and how often it saves. It runs no tick.
     struct Effects {

@@ -54,7 +54,7 @@ TEST_F(RewardsTest, EveryRequestEndsAndOnlyAWatchedVideoPays) {
             EXPECT_EQ(frame(store) == 1, c.pays);
             if (c.pays) {
                 EXPECT_EQ(stored("cash"), std::to_string(state().cash));
-                EXPECT_FALSE(shown("watchAd"));
+                EXPECT_FALSE(request == AdRequest::warStore && shown("watchAd"));
             }
         }
     }

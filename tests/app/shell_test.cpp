@@ -24,7 +24,7 @@ TEST_F(ShellTest, OnlyBackQuitsAndNothingHappensAfterwards) {
 
 TEST_F(ShellTest, DebugTextsButtonsAndLogExistOnlyOnRequest) {
     startAfresh();
-    EXPECT_FALSE(shown("cashShow") || shown("clearBtntest"));
+    EXPECT_FALSE(exists("cashShow") || exists("clearBtntest"));
     EXPECT_EQ(log.str(), "");
 
     options.debug = true;
@@ -35,6 +35,7 @@ TEST_F(ShellTest, DebugTextsButtonsAndLogExistOnlyOnRequest) {
     EXPECT_EQ(tap("saveBtntest").saves, 1);
     tap("clearBtntest");
     EXPECT_EQ(stored("cash"), "102000");
+    EXPECT_EQ(text("cashShow"), "102000");
     EXPECT_THAT(log.str(), testing::AllOf(testing::StartsWith("tutorialComplete? false\n"),
                                           testing::EndsWith("cleared\n")));
 }

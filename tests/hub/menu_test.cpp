@@ -15,8 +15,8 @@ protected:
 
 TEST_F(MenuTest, AChoiceClosesTheMenuUnlessItIsStillSlidingIn) {
     startAfresh();
-    game->press("menuBtn");
-    tap("inviteBtn1");
+    tap("menuBtn");
+    EXPECT_TRUE(game->tap("inviteBtn1"));
     game->tick(20);
     EXPECT_EQ(frame("menu"), 7);
     EXPECT_THAT(tap("moreBtn").sounds, IsEmpty());
@@ -74,6 +74,14 @@ TEST_F(MenuTest, AResetFromTheBaseStartsEverythingOver) {
     EXPECT_TRUE(game->canTap("buildshopBtn"));
     EXPECT_TRUE(musicIsHeard());
     EXPECT_EQ(game->audio().musicStarts, 2);
+}
+
+TEST_F(MenuTest, ANewGameFromTheGameOverPopupInheritsNoBonusAndNoNews) {
+    startAfresh({Kind::guns});
+    for (TerritoryRecord& territory : state().territories) territory.state = TerritoryState::conquered;
+    comeBackAfter(48h);
+    game->press("resetBtn3");
+    EXPECT_THAT(game->tappable(), ElementsAre(testing::Field(&Control::path, "buildshopBtn")));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(FileStoreTest, WhatIsNoSavedGameIsMovedAsideAndOverwritesNothing) {
                     R"({"cash": 10)",
                     "\xff\xfe garbage",
                     "[1]",
+                    R"({"cash": 1})" + std::string(1, '\0') + "more",
                     R"({"cash":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
                     R"({"cash": 1})" + std::string(5 << 20, ' ')};
     for (const std::string& bytes : bad) {

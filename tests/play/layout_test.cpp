@@ -9,8 +9,8 @@ using LayoutTest = GameTest;
 TEST_F(LayoutTest, EverySightDrawsAndItsControlsFitAFingerWithoutOverlapping) {
     launch();
     sdl::OffscreenCanvas canvas({180, 320});
-    takeTour(*game, [&](const std::string& sight) {
-        SCOPED_TRACE(sight);
+    takeTour(*game, [&](const Sight& sight) {
+        SCOPED_TRACE(sight.name);
         const Scene scene = game->shell().stage().scene(0);
         canvas.show(scene);
         for (const Drawable& item : scene) {
@@ -21,7 +21,7 @@ TEST_F(LayoutTest, EverySightDrawsAndItsControlsFitAFingerWithoutOverlapping) {
         const auto controls = game->tappable();
         for (const Control& control : controls) {
             const bool onMap = control.path.ends_with("Pin") ||
-                               (control.path.ends_with("CashBtn") && sight.starts_with("map"));
+                               (control.path.ends_with("CashBtn") && sight.name.starts_with("map"));
             EXPECT_GE(std::min(control.area.width, control.area.height), onMap ? 72 : 96) << control.path;
             EXPECT_EQ(control.area.intersection(kCanvas), control.area) << control.path;
             for (const Control* other = controls.data(); other != &control; ++other) {
@@ -29,6 +29,17 @@ TEST_F(LayoutTest, EverySightDrawsAndItsControlsFitAFingerWithoutOverlapping) {
                     << control.path << " and " << other->path;
             }
         }
+    });
+}
+
+TEST_F(LayoutTest, EveryAnimationComesToAFullStop) {
+    launch();
+    takeTour(*game, [&](const Sight& sight) {
+        if (sight.inMotion) return;
+        game->tick(130);
+        const Scene atRest = game->shell().stage().scene(0);
+        game->tick();
+        EXPECT_TRUE(game->shell().stage().scene(0.5f) == atRest) << sight.name;
     });
 }
 

@@ -6,7 +6,7 @@ build=$1
 work=$(mktemp -d)
 save=$work/data/myyySharedObject.json
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
 # The display libraries keep allocations of their own until exit.
@@ -45,14 +45,13 @@ expect_clean_exit() {
     [[ ! -s errors ]] || fail "the game complained"
 }
 
-# click X Y KEY VALUE: clicks a point of the canvas, and tells whether the key is now saved with that value.
+# click X Y: one click on a point of the canvas, once what was moving has had time to stop.
 click() {
+    sleep 2
     eval "$(xdotool getwindowgeometry --shell "$window")"
     local height=$((WIDTH * 16 < HEIGHT * 9 ? WIDTH * 16 / 9 : HEIGHT))
     xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 360) * height / 1280)) \
         $((HEIGHT / 2 + ($2 - 640) * height / 1280)) click 1
-    sleep 0.4
-    saved "$3" "$4"
 }
 
 # refused WORDS COMMAND...: it must fail, with one line that holds these words.
@@ -67,17 +66,23 @@ escape() {
     start
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((HEIGHT <= 1000 && HEIGHT > WIDTH)) || fail "a window of $WIDTH x $HEIGHT does not suit the desktop"
-    xdotool windowfocus --sync "$window" key space Escape
+    xdotool windowfocus --sync "$window" key space
+    sleep 0.5
+    [[ ! -e $save ]] || fail "a key other than Escape ended the game"
+    xdotool key Escape
     expect_clean_exit
     saved cash 102000 || fail "Escape did not save"
 }
 
 tutorial() {
     start
-    eventually click 360 1140 cash 102000
-    eventually click 360 1224 tutorialStarted true
+    click 360 1140
+    eventually saved cash 102000
+    click 360 1224
+    eventually saved tutorialStarted true
     xdotool windowsize --sync "$window" 900 500
-    eventually click 462 631 barracksOwned true
+    click 462 631
+    eventually saved barracksOwned true
     rm "$save"
     "$build/close_window" "$window"
     expect_clean_exit
@@ -85,13 +90,18 @@ tutorial() {
 }
 
 signals() {
-    for signal in INT TERM; do
+    for signal in INT TERM HUP; do
         rm -f "$save"
         start
         kill -"$signal" "$game"
         expect_clean_exit
         saved spins 50 || fail "SIG$signal did not save"
     done
+
+    rm "$save"
+    start
+    xdotool windowclose "$window"
+    eventually saved spins 50
 }
 
 refusals() {
@@ -101,6 +111,9 @@ refusals() {
     mkdir copy
     cp -r "$build/reelfront" "$build/assets" copy
     rm copy/assets/art/battle/missile.svg
+    refused missile.svg copy/reelfront --data-dir data
+
+    : >copy/assets/art/battle/missile.svg
     refused missile.svg copy/reelfront --data-dir data
 
     mkdir "$save"
