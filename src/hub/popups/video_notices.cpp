@@ -19,8 +19,8 @@ VideoNotices::VideoNotices(Node& store)
     });
     ui::label(plate, "Loading video", theme::heading(44), {0, 60});
 
-    Node& toast = ui::frame(noVideo.during(2, kNoVideoFrames), "ui/bubble", theme::kCentre, {620, 150})
-                      .moving(ui::popIn);
+    Node& toast =
+        ui::frame(noVideo.during(2, kNoVideoFrames), "ui/bubble", {360, 712}, {620, 150}).moving(ui::popIn);
     ui::picture(toast, "icon/warning", {-236, 0}, 1.2f);
     ui::label(toast, "No video is available.\nPlease try again later.",
               theme::bold(32, theme::kNight).aligned(Align::left), {-170, 0});
