@@ -1,6 +1,7 @@
 #include "battlefield/result_header.h"
 
 #include "stage/easing.h"
+#include "ui/compound.h"
 #include "ui/widgets.h"
 
 namespace reelfront {
@@ -21,11 +22,12 @@ static_assert(std::string_view(kResultLabels[kTutorialResult - kFirstResult]) ==
 constexpr Size kContinue{220, 96};
 constexpr Point kContinueAt{598, ui::kFooterY};
 
-void addVerdict(Node& page, const char* verdict, const char* ribbon, const char* icon) {
+void addVerdict(Node& page, const Point& place, const char* verdict, const char* ribbon, const char* icon) {
     constexpr float kScale = 1.4f;
-    Node& banner = page.add<Sprite>(Picture{ribbon, kScale, {560, 88 * kScale}}).at({theme::kCentre.x, 192});
-    banner.moving(
-        [](Moment moment) { return Pose{.scale = mix(0.4f, 1, overshoot(progress(moment.age, 0, 9)))}; });
+    Node& banner = page.add<Sprite>(Picture{ribbon, kScale, {560, 88 * kScale}});
+    banner.moving([&place](Moment moment) {
+        return Pose{.at = place, .scale = mix(0.4f, 1, overshoot(progress(moment.age, 0, 9)))};
+    });
     ui::label(banner, verdict, theme::heading(84), {0, -3});
     ui::picture(page, icon, {56, ui::kFooterY}, 1.15f);
 }
@@ -59,7 +61,7 @@ void ResultHeader::layOutResult() {
                              {108, ui::kFooterY}, "resultNews");
 
     Node& victory = during(kFirstResult, kDefeat - 1);
-    addVerdict(victory, "Victory!", "ui/ribbon", "icon/trophy");
+    addVerdict(victory, verdictPlace_, "Victory!", "ui/ribbon", "icon/trophy");
     ui::button(victory, "continBtn1", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
         if (frame() == kTutorialResult) {
             goBacktoComroomTUT();
@@ -69,7 +71,7 @@ void ResultHeader::layOutResult() {
     });
 
     Node& defeat = during(kDefeat);
-    addVerdict(defeat, "Defeat", "ui/ribbon_rust", "icon/broken_shield");
+    addVerdict(defeat, verdictPlace_, "Defeat", "ui/ribbon_rust", "icon/broken_shield");
     ui::button(defeat, "continBtn", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
         goBacktoComroom();
     });
@@ -77,6 +79,8 @@ void ResultHeader::layOutResult() {
 
 void ResultHeader::announceBattle(Kind weapon, Kind target) {
     weapon_ = weapon;
+    // At the end of the screen that is away from the fight.
+    verdictPlace_ = {theme::kCentre.x, plotOf(target).y < theme::kCentre.y ? 1096.f : 192};
     const char* assault = weapon == Kind::plane   ? "Air raid"
                           : weapon == Kind::tanks ? "Tank assault"
                                                   : "Infantry charge";

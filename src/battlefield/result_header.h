@@ -28,6 +28,7 @@ private:
     Game& game_;
     MedalPopup& medals_;
     Kind weapon_ = Kind::infantry;
+    Point verdictPlace_;
     TextField* battleNews_ = nullptr;
     TextField* resultNews_ = nullptr;
     Node* medalDelay_ = nullptr;

@@ -100,11 +100,12 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
 constexpr float kMissileFall = 26;
 constexpr Color kAlarm = Color::rgb(0x38100C);
 
-void paintMushroom(const Painter& painter, Point ground, float since) {
+void paintMushroom(const Painter& painter, Point target, float since) {
     const float grown = easeOut(progress(since, 0, 34));
     const float opacity = 1 - progress(since, 50, kNukeEnd - kNukeBlast - 1);
-    // Over a target near the top, a shorter stem keeps the cap on the screen.
-    const float height = std::clamp(ground.y - 250, 150.f, 440.f) * grown;
+    // As it grows it drifts away from the screen's edges, so that all of it is seen.
+    const Point ground = mix(target, {std::clamp(target.x, 260.f, 460.f), std::max(target.y, 700.f)}, grown);
+    const float height = std::clamp(target.y - 440, 360.f, 440.f) * grown;
     const Painter cloud = painter.posed({.at = ground, .opacity = opacity});
     cloud.clipped({-200, -height, 400, height}).picture({"battle/mushroom_stem"}, {.at = {0, 210 - height}});
     cloud.picture({"battle/mushroom_base"}, {.scale = mix(0.3f, 1, grown)});

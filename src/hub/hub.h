@@ -32,7 +32,7 @@ public:
     // To the command room, under a big shower of coins.
     virtual void returnWithLoot() = 0;
 
-    // A new game, in memory and in the store.
+    // Wipes the record and saves the fresh one.
     virtual void clearGame() = 0;
     // A new game at the player's wish, with everything that goes with one.
     virtual void resetGame() = 0;

@@ -66,7 +66,7 @@ public:
     int age() const { return age_; }
     Point placeOnCanvas() const;
 
-    // Handlers of one node run in the order in which they were registered, starting with the next tick.
+    // A node's handlers run first come, first served, starting with the next tick.
     // Registering a name that is already registered changes nothing.
     void everyTick(std::string_view name, Handler handler);
     void nextTick(std::string_view name, Handler handler);

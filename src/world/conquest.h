@@ -10,7 +10,7 @@ namespace reelfront {
 // After a battle: conquers every territory whose targets are all destroyed, and returns the last of them.
 std::optional<Territory> conquerFallenTerritories(GameState& state);
 
-// On the map: conquers, without ceremony, every territory whose whole base is destroyed and cleared away.
+// On the map: conquers, without ceremony, any territory where not even a wreck is left.
 void conquerClearedTerritories(GameState& state);
 
 // False if it has been collected before.

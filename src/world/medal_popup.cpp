@@ -22,9 +22,9 @@ MedalPopup::MedalPopup(Game& game) : Popup("medals"), game_(game) {
     Node& medal = ui::picture(award, "popup/medal", {0, -20});
     flags2_ = &medal.add<FlagClip>("flags2", 0.74f);
     flags2_->at({0, 70});
-    title_ = &ui::label(award, "", theme::heading(96, theme::kGold).fitted(660), {0, 320});
-    ui::label(award, "conquered!", theme::heading(64), {0, 400});
-    ui::label(award, "Collect its cash on the world map.", theme::figures(28), {0, 468});
+    title_ = &ui::label(award, "", theme::heading(96, theme::kGold).fitted(660), {0, 300});
+    ui::label(award, "conquered!", theme::heading(64), {0, 378});
+    ui::label(award, "Collect its cash on the world map.", theme::figures(28), {0, 440});
 }
 
 void MedalPopup::checkifShowMedal() {

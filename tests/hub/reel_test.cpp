@@ -34,7 +34,7 @@ TEST_F(ReelTest, EachDrawStopsOnItsSymbolAndPays) {
         SCOPED_TRACE(c.frame);
         startAfresh({}, 0);
         game->queueRandom(c.uniform);
-        // A new reel runs one empty lap before its first draw.
+        // The first draw comes only at the end of the first lap.
         EXPECT_EQ(spinUntilItStops(), 30 + c.frame - 2);
         EXPECT_EQ(frame("wheel"), c.frame);
         EXPECT_THAT(game->sounds(), ElementsAre("rollendSound", c.sound));

@@ -1,4 +1,4 @@
-// The menu that slides in from the right, over the command room and the home base.
+// The menu, a drawer that slides in from the right.
 #pragma once
 
 #include "hub/hub.h"

@@ -13,7 +13,7 @@ constexpr Size kBar{338, 44};
 
 SpinGauge::SpinGauge(const GameState& state) : Clip("spinbubble", kFullSpins + 1), state_(state) {
     at(kSpinGaugePlace);
-    ui::picture(*this, "fx/spin_token", {-kBar.width / 2 - 6, 0});
+    ui::picture(*this, "fx/spin_token", {-kBar.width / 2 - 24, 0}, 0.85f);
     spinsTxt_ = &ui::label(add("bubbley"), "", theme::figures(34).fitted(270), {}, "spinsTxt");
     spinup1();
     formerLevel_ = level();

@@ -5,7 +5,7 @@
 
 namespace reelfront {
 
-// One for each whole day on the news clock, up to four.
+// One a day since the last raid, but never more than four.
 int raidsDue(const GameState& state);
 
 // Takes one building or unit. False if there was nothing to take.
