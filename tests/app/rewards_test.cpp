@@ -42,6 +42,9 @@ TEST_F(RewardsTest, EveryRequestEndsAndOnlyAWatchedVideoPays) {
             game->tick(29);
             EXPECT_EQ(frame(store + ".adsLoading"), 1);
             EXPECT_EQ(frame(store + ".noVideo") > 1, c.supply == Supply::fails);
+            if (request == AdRequest::warStore) {
+                EXPECT_EQ(frame("cashStore.noVideo"), 1);
+            }
             EXPECT_EQ(game->canTap("closeVideoBtn"), c.supply != Supply::fails);
             EXPECT_EQ(game->audio().audible(Channel::music), c.supply != Supply::loads);
             if (c.closedEarly) tap("closeVideoBtn");
@@ -58,6 +61,35 @@ TEST_F(RewardsTest, EveryRequestEndsAndOnlyAWatchedVideoPays) {
             }
         }
     }
+}
+
+TEST_F(RewardsTest, EachVideoPaysWhatTheLatestRequestAskedFor) {
+    startAfresh({}, 0);
+    game->shell().ads().setSupply(Supply::ready);
+    const auto watch = [this](AdRequest request) {
+        askFor(request);
+        game->waitUntil([this] { return !adsRunning(); }, "the video to end");
+    };
+    watch(AdRequest::cashStore);
+    watch(AdRequest::spinsStore);
+    EXPECT_EQ(state().cash, 1'000'000);
+    EXPECT_EQ(state().spins, 100);
+
+    state().cash = 0;
+    watch(AdRequest::warStore);
+    EXPECT_EQ(state().cash, 1'000'000);
+    EXPECT_EQ(state().spins, 100);
+    EXPECT_EQ(frame("warStore"), 1);
+
+    // Closed early, it pays nothing, and leaving saves and quits again.
+    game->goToCommandRoom();
+    askFor(AdRequest::spinsStore);
+    tap("closeVideoBtn");
+    EXPECT_FALSE(adsRunning());
+    EXPECT_EQ(state().spins, 100);
+    game->shell().handleKeys(Key::back);
+    EXPECT_TRUE(game->shell().hasQuit());
+    EXPECT_EQ(stored("spins"), "100");
 }
 
 TEST_F(RewardsTest, AVideoHoldsOffBackAndTheBackgroundButNotTheWindowClosing) {

@@ -32,6 +32,40 @@ TEST_F(ClocksTest, SpinsComeBackByTheWholeHour) {
     }
 }
 
+TEST_F(ClocksTest, SpinsSpentFromAboveAFullGaugeWaitForTheClock) {
+    struct Case {
+        int spins;
+        Milliseconds away;
+        bool refillsAtOnce;  // the second spin, down to 49, is made good on the next tick
+    };
+    for (const Case c : {Case{51, 3h + 10min, false}, {51, 10h, true}}) {
+        SCOPED_TRACE(c.away.count());
+        startAfresh();
+        state().spins = c.spins;
+        game->wait(c.away);
+        game->tick(2);
+        EXPECT_EQ(state().spins, c.spins) << "no refill above a full gauge";
+
+        game->rig(ReelOutcome::cash100);
+        game->spin();
+        EXPECT_EQ(state().spins, 50);
+        EXPECT_EQ(state().clocks[ClockId::spins].timeDifference < kHour, !c.refillsAtOnce);
+
+        game->rig(ReelOutcome::cash100);
+        game->spin();
+        EXPECT_EQ(state().spins, c.refillsAtOnce ? 50 : 49);
+        EXPECT_EQ(text("txtSpinsCount"), c.refillsAtOnce ? "--:--" : "59:59");
+        if (c.refillsAtOnce) continue;
+        game->wait(1h - 2s);
+        game->tick();
+        EXPECT_EQ(state().spins, 49);
+        game->wait(2s);
+        game->tick(2);
+        EXPECT_EQ(state().spins, 50);
+        EXPECT_EQ(text("spinsTxt"), "50/50");
+    }
+}
+
 TEST_F(ClocksTest, TheSpinCountdownIsAlwaysAValidTime) {
     const std::pair<Milliseconds, const char*> cases[] = {
         {0s, "59:59"}, {61'500ms, "58:58"}, {1h - 1ms, "00:00"}, {-90s, "59:59"}};
