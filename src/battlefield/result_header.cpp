@@ -1,5 +1,6 @@
 #include "battlefield/result_header.h"
 
+#include "battles/damage.h"
 #include "stage/easing.h"
 #include "ui/compound.h"
 #include "ui/widgets.h"
@@ -102,10 +103,17 @@ std::string ResultHeader::describeResult() const {
     const auto territory = game_.run().targetedCountry;
     if (!territory) return "Practice target hit.";
 
-    const bool standing =
-        game_.state().territories[*territory].buildings[*target].condition == BuildingState::damaged;
-    return std::string(displayName(*target)) +
-           (standing ? " damaged.\nOne more hit finishes it." : " destroyed.");
+    const EnemyBase& base = game_.state().territories[*territory];
+    const std::string name(displayName(*target));
+    if (base.buildings[*target].condition == BuildingState::damaged) {
+        return name + " damaged.\nOne more hit finishes it.";
+    }
+    // Presence is cleared only at the next visit, so it still tells what stood at this one.
+    const auto coupled = coupledWith(*target);
+    if (coupled && base.buildings[*coupled].owned) {
+        return name + " destroyed,\nand the " + (coupled == Kind::nuke ? "nuke" : "plane") + " with it.";
+    }
+    return name + " destroyed.";
 }
 
 // A player quicker than the next tick must not lose the conquest.

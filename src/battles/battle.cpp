@@ -146,6 +146,11 @@ void Assault::paintLimelight(const Painter& painter, Moment moment) const {
             compound_.slot(kind).draw(painter, moment.blend);
         }
     }
+    // What fell with the target is shown gone too.
+    const auto coupled = target() ? coupledWith(*target()) : std::nullopt;
+    if (beaten && coupled && enemy() && enemy()->buildings[*coupled].owned) {
+        compound_.slot(*coupled).draw(painter, moment.blend);
+    }
     if (beaten) paintTriumph(painter, action_.target, sinceHit);
 }
 

@@ -11,8 +11,7 @@ bool repel(GameState& state, EnemyBase& base, const Weapon& weapon) {
 
 std::vector<Kind> destroy(EnemyBase& base, Kind target) {
     std::vector<Kind> fallen{target};
-    if (target == Kind::silo) fallen.push_back(Kind::nuke);
-    if (target == Kind::airport) fallen.push_back(Kind::plane);
+    if (const auto coupled = coupledWith(target)) fallen.push_back(*coupled);
     for (const Kind kind : fallen) base.buildings[kind].condition = BuildingState::destroyed;
     return fallen;
 }

@@ -1,18 +1,26 @@
 // What an attack does to an enemy base. Only conditions change: a wreck is cleared away at the next visit.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battles/weapons.h"
 
 namespace reelfront {
 
+// What falls with a destroyed building: a silo takes its nuke, and an airport its plane.
+constexpr std::optional<Kind> coupledWith(Kind kind) {
+    if (kind == Kind::silo) return Kind::nuke;
+    if (kind == Kind::airport) return Kind::plane;
+    return std::nullopt;
+}
+
 // If the base can repel the weapon, it spends a shield to do so and the player loses the unit.
 bool repel(GameState& state, EnemyBase& base, const Weapon& weapon);
 
 // These two return the kinds whose condition they wrote.
 
-// A silo takes its nuke with it, and an airport its plane.
+// Along with what falls with it.
 std::vector<Kind> destroy(EnemyBase& base, Kind target);
 
 // Infantry needs two victories for a structure. Any other hit destroys.

@@ -82,11 +82,15 @@ TEST_F(BattleTest, DamageDependsOnTheWeaponAndTakesCoupledKindsAlong) {
     const Case cases[] = {
         {infantry, guns, full, {{guns, 4}}, "Guns destroyed"},
         {infantry, silo, full, {{silo, 3}}, "Missile silo damaged"},
-        {infantry, silo, damaged, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed"},
-        {infantry, airport, damaged, {{airport, 4}, {plane, 4}}, "Airport destroyed"},
-        {tanks, silo, full, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed"},
+        {infantry, silo, damaged, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed,\nand the nuke with it."},
+        {infantry,
+         airport,
+         damaged,
+         {{airport, 4}, {plane, 4}},
+         "Airport destroyed,\nand the plane with it."},
+        {tanks, silo, full, {{silo, 4}, {nuke, 1}}, "Missile silo destroyed,\nand the nuke with it."},
         {tanks, aaguns, full, {{aaguns, 4}}, "Anti-air guns destroyed"},
-        {plane, airport, full, {{airport, 4}, {plane, 4}}, "Airport destroyed"},
+        {plane, airport, full, {{airport, 4}, {plane, 4}}, "Airport destroyed,\nand the plane with it."},
         {plane, mine, damaged, {{mine, 4}}, "Mine destroyed"},
     };
     for (const Case& c : cases) {
@@ -105,6 +109,13 @@ TEST_F(BattleTest, DamageDependsOnTheWeaponAndTakesCoupledKindsAlong) {
         }
         EXPECT_THAT(text("resultNews"), HasSubstr(c.verdict));
     }
+
+    // Nothing is said to fall with it where nothing stood.
+    arm({tanks}, 0);
+    usa().buildings[plane] = {false, destroyed};
+    strike(airport);
+    ticksToResult();
+    EXPECT_EQ(text("resultNews"), "Airport destroyed.");
 }
 
 TEST_F(BattleTest, TheStrongestWeaponFightsAndOnlyOnce) {
