@@ -15,10 +15,10 @@ protected:
         startAfresh(weapons, 500'000);
         usa().shield = shield;
     }
-    void strike(Kind target) {
+    Effects strike(Kind target) {
         game->buyAttack();
         game->enterBase(Territory::usa);
-        tap(markerName(target));
+        return tap(markerName(target));
     }
     int ticksToResult() {
         int ticks = 0;
@@ -60,6 +60,15 @@ TEST_F(BattleTest, AShieldedBaseRepelsAWeaponOnlyWithTheRightDefenders) {
         }
         strike(plane);
         EXPECT_EQ(ticksToResult(), c.ticks);
+        // Those present fire back whatever the shield, whether or not they can stop this weapon.
+        const std::string clip = "attack" + nameStem(c.weapon);
+        const std::vector<std::pair<Kind, std::string>> children =
+            c.weapon == plane ? std::vector<std::pair<Kind, std::string>>{{aaguns, ".aaDef"}}
+                              : std::vector<std::pair<Kind, std::string>>{
+                                    {guns, ".gunDef"}, {infantry, ".infantDef"}, {tanks, ".tankDef"}};
+        for (const auto& [kind, child] : children) {
+            EXPECT_EQ(frame(clip + child) > 1, c.defenders.contains(kind)) << child;
+        }
         EXPECT_EQ(label("attackHeader"), c.repelled ? "defeat" : "plane");
         EXPECT_EQ(usa().shield, c.shield - c.repelled);
         EXPECT_EQ(state().owns(c.weapon), !c.repelled);
@@ -124,7 +133,10 @@ TEST_F(BattleTest, TheStrongestWeaponFightsAndOnlyOnce) {
                                                                {{infantry, tanks}, "attackTanks"}};
     for (const auto& [weapons, fighter] : cases) {
         arm(weapons, 0);
-        strike(mine);
+        const Effects effects = strike(mine);
+        EXPECT_THAT(effects.sounds, IsEmpty());
+        EXPECT_EQ(effects.saves, 0);
+        EXPECT_EQ(state().cash, 0);
         game->tick();
         for (const std::string clip : {"attackNuke", "attackPlane", "attackTanks", "attackInfantry"}) {
             EXPECT_EQ(frame(clip), clip == fighter ? 2 : 1) << clip;
