@@ -102,18 +102,32 @@ TEST_F(ReelTest, WithNoSpinsTheNoticeLeadsToTheSpinsPage) {
     EXPECT_EQ(frame("nospins2"), 1);
 }
 
-TEST_F(ReelTest, AVictoryShowerDoesNotUnlockATurningReel) {
-    startAfresh({}, 0);
-    game->goToBase();
-    run().justWon = true;
-    game->goToCommandRoom();
-    game->rig(ReelOutcome::cash50k);
-    game->press("spinBtn");
-    game->tick(25);
-    ASSERT_EQ(frame("coins"), 1);
-    game->spin();
-    EXPECT_EQ(state().spins, 49);
-    EXPECT_EQ(state().cash, 55'000);
+TEST_F(ReelTest, AVictoryOrATheftShowerDoesNotUnlockATurningReel) {
+    for (const bool theft : {false, true}) {
+        SCOPED_TRACE(theft ? "theft" : "victory");
+        startAfresh({Kind::thief}, 0);
+        if (theft) {
+            game->rig(ReelOutcome::steal);
+            game->spin();
+            tap("stealFriendBtn");
+            tap("bagBtn");
+            tap("continStlBtn");
+        } else {
+            game->goToBase();
+            run().justWon = true;
+            game->goToCommandRoom();
+        }
+        ASSERT_GT(frame("coins"), 1);
+        const std::int32_t spins = state().spins;
+        const std::int32_t cash = state().cash;
+        game->rig(ReelOutcome::cash50k);
+        game->press("spinBtn");
+        game->tick(25);
+        ASSERT_EQ(frame("coins"), 1);
+        game->spin();
+        EXPECT_EQ(state().spins, spins - 1);
+        EXPECT_EQ(state().cash, cash + 50'000);
+    }
 }
 
 TEST_F(ReelTest, LeavingTheRoomInMidSpinTakesTheLockDown) {
