@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <numeric>
 
 namespace reelfront {
 namespace {
@@ -82,17 +84,41 @@ StoreValue FileStore::read(const std::string& key) const {
 
 void FileStore::write(const std::string& key, StoreValue value) {
     const auto [place, isNew] = placeOfKey_.try_emplace(key, entries_.size());
-    if (isNew) entries_.push_back({key, {}});
+    if (isNew) {
+        entries_.push_back({key, {}});
+        lastWritten_.push_back(0);
+    }
     entries_[place->second].value = std::move(value);
+    lastWritten_[place->second] = ++writes_;
 }
 
 void FileStore::clear() {
     entries_.clear();
+    lastWritten_.clear();
     placeOfKey_.clear();
 }
 
 void FileStore::flush() {
+    // The file lists the keys as the last save walked them, whatever order the file that was opened had.
+    if (!std::ranges::is_sorted(lastWritten_)) layOutInWriteOrder();
     disk_.replaceFile(path_, encodeStore(entries_));
+}
+
+void FileStore::layOutInWriteOrder() {
+    std::vector<std::size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [this](std::size_t i) { return lastWritten_[i]; });
+    std::vector<StoreEntry> entries;
+    std::vector<std::uint64_t> lastWritten;
+    entries.reserve(order.size());
+    lastWritten.reserve(order.size());
+    for (const std::size_t i : order) {
+        placeOfKey_[entries_[i].key] = entries.size();
+        entries.push_back(std::move(entries_[i]));
+        lastWritten.push_back(lastWritten_[i]);
+    }
+    entries_ = std::move(entries);
+    lastWritten_ = std::move(lastWritten);
 }
 
 void FileStore::keepCopy(const std::string& reason) {

@@ -2,6 +2,7 @@
 // holds a lock on the folder so that two copies of the game cannot save over each other.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,7 @@ public:
 
 private:
     void load();
+    void layOutInWriteOrder();
     std::filesystem::path unusedAsidePath() const;
 
     std::filesystem::path path_;
@@ -34,6 +36,8 @@ private:
     const Log& log_;
     Descriptor lock_;
     std::vector<StoreEntry> entries_;
+    std::vector<std::uint64_t> lastWritten_;  // beside each entry, when it was last written
+    std::uint64_t writes_ = 0;
     std::unordered_map<std::string, std::size_t> placeOfKey_;
 };
 

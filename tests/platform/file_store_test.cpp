@@ -69,6 +69,15 @@ TEST_F(FileStoreTest, EveryValueComesBackWithItsType) {
     EXPECT_TRUE(std::isnan(std::get<double>(store.read("nan"))));
 }
 
+TEST_F(FileStoreTest, TheFileListsTheKeysInTheOrderOfTheirLastWrite) {
+    writeFile(file, R"({"zebra": 1, "cash": 2, "apple": 3})");
+    FileStore store = open();
+    store.write("spins", 4);
+    store.write("cash", 5);
+    store.flush();
+    EXPECT_EQ(readFile(file), "{\n\"apple\": 3,\n\"zebra\": 1,\n\"spins\": 4,\n\"cash\": 5\n}\n");
+}
+
 TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
     const std::string oldGame = R"({"cash": 1})";
     const std::string newGame = "{\n\"cash\": 2\n}\n";

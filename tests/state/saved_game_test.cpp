@@ -64,10 +64,20 @@ TEST_F(SavedGameTest, EveryFieldSurvivesARestartInItsOwnPlace) {
     const Log quiet(log, false);
     FileStore store(folder.path(), kStoreName, disk, quiet);
     GameState loaded;
-    SavedGame(loaded, store, SystemClock()).load();
+    SavedGame savedGame(loaded, store, SystemClock());
+    savedGame.load();
     for (const Field& field : saveList(loaded))
         EXPECT_TRUE(field.get() == written.at(field.key())) << field.key();
     EXPECT_EQ(loaded.clocks[ClockId::spins].timeDifference, 2);
+
+    // Saved again after a load, the file still lists the keys in the order of the save.
+    savedGame.save();
+    const auto file = nlohmann::ordered_json::parse(readFile(saveFile()));
+    Texts keys;
+    for (const auto& [key, value] : file.items()) keys.push_back(key);
+    Texts expected;
+    for (const Field& field : saveList(loaded)) expected.push_back(field.key());
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(SavedGameTest, StoredNumbersConvertAndMissingKeysAreUnset) {
