@@ -107,7 +107,7 @@ void FileStore::flush() {
 void FileStore::layOutInWriteOrder() {
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::sort(order, {}, [this](std::size_t i) { return lastWritten_[i]; });
+    std::ranges::stable_sort(order, {}, [this](std::size_t i) { return lastWritten_[i]; });
     std::vector<StoreEntry> entries;
     std::vector<std::uint64_t> lastWritten;
     entries.reserve(order.size());
