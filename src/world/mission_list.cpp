@@ -1,5 +1,7 @@
 #include "world/mission_list.h"
 
+#include <algorithm>
+
 #include "ui/showers.h"
 #include "ui/widgets.h"
 
@@ -33,8 +35,15 @@ MissionList::MissionList(Game& game, Node& scenery)
           ui::button(scenery, "checklistBtn", {64, 170}, {{96, 96}, ui::Tone::steel, "icon/checklist"})),
       clipboard1_(checklistBtn_.add<Clip>("clipboard1", kLit)) {
     checklistBtn_.onTap([this] { nextFrame(); });
-    ui::picture(clipboard1_.during(kLit), "ui/alert", {40, -36}).moving(ui::popIn);
-    onFrame(kList, [this] { nextTick("missionsCheck2", [this] { missionsCheck2(); }); });
+    ui::picture(clipboard1_, "ui/alert", {40, -36}).moving(ui::popIn).shownWhile([this] {
+        return clipboard1_.frame() == kLit || (!checked_ && rewardAwaits());
+    });
+    // The entries take their looks at once, so that the list opens right, and again on the next tick, after
+    // the base's own check has completed what it found accomplished.
+    onFrame(kList, [this] {
+        missionsCheck2();
+        nextTick("missionsCheck2", [this] { missionsCheck2(); });
+    });
 
     Node& opened = during(kList, kWarReward);
     ui::backdrop(opened);
@@ -108,6 +117,15 @@ void MissionList::missionsCheck() {
         completeIfAccomplished(state, mission.id);
         if (state.missions[mission.id] == MissionStatus::complete) clipboard1_.gotoAndStop(kLit);
     }
+    checked_ = true;
+}
+
+bool MissionList::rewardAwaits() const {
+    return std::ranges::any_of(kMissions, [this](const MissionInfo& mission) {
+        const auto& status = game_.state().missions[mission.id];
+        return status == MissionStatus::complete ||
+               (status == MissionStatus::incomplete && isAccomplished(game_.state(), mission.id));
+    });
 }
 
 void MissionList::missionsCheck2() {

@@ -14,6 +14,7 @@ public:
     MissionList(Game& game, Node& scenery);
 
     // Completes the missions that have been accomplished, and lights the badge if a reward is waiting.
+    // Until it has run, the badge shows what it will find.
     void missionsCheck();
 
 protected:
@@ -24,6 +25,7 @@ private:
     void layOutWarReward(Node& page);
 
     void missionsCheck2();
+    bool rewardAwaits() const;
     void claimBonus(const MissionInfo& mission);
     void closeChecklist();
     void getCashReward();
@@ -34,6 +36,7 @@ private:
     Clip& clipboard1_;
     Clip* coins2_ = nullptr;
     EnumArray<Mission, Button*> entries_;
+    bool checked_ = false;
 };
 
 }  // namespace reelfront
