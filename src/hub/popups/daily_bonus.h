@@ -1,6 +1,7 @@
 // The seven-day ladder of cash bonuses. Days are counted from 0 here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -29,13 +30,24 @@ inline bool bonusIsDue(const GameState& state) {
     return state.clocks[ClockId::bonus].timeDifference >= kDay;
 }
 
+// Whether the next claim starts the ladder over, every day of it having been claimed.
+inline bool ladderStartsOver(const GameState& state) {
+    return bonusIsDue(state) &&
+           std::ranges::find(state.claimedBonusDay, false) == state.claimedBonusDay.end();
+}
+
+// The day that beginBonusDay() would offer, without beginning it.
+inline std::optional<std::size_t> dueBonusDay(const GameState& state) {
+    if (!bonusIsDue(state)) return std::nullopt;
+    if (ladderStartsOver(state)) return 0;
+    return std::ranges::find(state.claimedBonusDay, false) - state.claimedBonusDay.begin();
+}
+
 // The day that can be claimed now, if any. A ladder that has been climbed starts over.
 inline std::optional<std::size_t> beginBonusDay(GameState& state) {
     state.dailyBonusAvailable = bonusIsDue(state);
-    if (!state.dailyBonusAvailable) return std::nullopt;
-    auto& claimed = state.claimedBonusDay;
-    if (std::ranges::find(claimed, false) == claimed.end()) claimed.fill(false);
-    return std::ranges::find(claimed, false) - claimed.begin();
+    if (ladderStartsOver(state)) state.claimedBonusDay.fill(false);
+    return dueBonusDay(state);
 }
 
 }  // namespace reelfront

@@ -14,6 +14,8 @@ public:
 
 private:
     void layOutDay(Node& ladder, std::size_t day);
+    // What checkClaims() found, or until it has run, what it will find. Claims go by what it found.
+    std::optional<std::size_t> shownDueDay() const;
     void checkClaims();
     void claimBonus(std::size_t day);
     void resetDailyBonus();
@@ -21,6 +23,7 @@ private:
 
     Hub& hub_;
     std::optional<std::size_t> dueDay_;
+    bool checked_ = false;
 };
 
 }  // namespace reelfront
