@@ -125,7 +125,9 @@ void WorldMap::layOutPracticeAttack() {
         .onTap([this] { attackMEX(); });
 }
 
+// The bar is put up at once, so that the map never opens with the wrong one, and checked again on the tick.
 void WorldMap::enterAmerica() {
+    showChooseBar();
     chooseBar_.nextTick("showChooseBar", [this] { showChooseBar(); });
 }
 
