@@ -48,6 +48,8 @@ HomeBase::HomeBase(Hub& hub)
 void HomeBase::setUp() {
     hub_.run().loggedinNow = false;
     hub_.run().currentScreen = CurrentScreen::base;
+    // It only shows the record, so it also runs at once, and the base never opens without its bubble.
+    minebubbleCheck1();
     nextTick("baseStatusCheck", [this] { baseStatusCheck(); });
     nextTick("minebubbleCheck1", [this] { minebubbleCheck1(); });
     nextTick("missionsCheck", [this] { missionList_.missionsCheck(); });
