@@ -36,7 +36,9 @@ CommandRoom::CommandRoom(Hub& hub)
 
     Clip& peace = scenery_.add<Clip>("peace", 2);
     ui::picture(peace.during(2), "icon/dove", {60, 270});
-    peace.everyTick("peaceCheck", [this, &peace] { peace.gotoAndStop(hub_.run().peaceActive ? 2 : 1); });
+    const auto peaceCheck = [this, &peace] { peace.gotoAndStop(hub_.run().peaceActive ? 2 : 1); };
+    peaceCheck();
+    peace.everyTick("peaceCheck", peaceCheck);
 
     if (!hub.platform().log.debugging()) return;
     ui::button(scenery_, "saveBtntest", {54, 1000}, {{96, 96}, ui::Tone::steel, "icon/save"}).onTap([this] {
@@ -78,6 +80,8 @@ void CommandRoom::setUp() {
     hub_.run().currentScreen = CurrentScreen::commandroom;
     hub_.run().choosingTerritory = false;
     if (hub_.run().justWon) payVictoryBonus();
+    // The container checks for units on the tick; the notice needs only the record to look right at once.
+    noUnits_.nounitsCheck();
     cashBar_->textupNextTick();
     spinbubble().spinupNextTick();
 }
