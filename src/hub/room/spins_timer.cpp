@@ -5,6 +5,26 @@
 #include "ui/widgets.h"
 
 namespace reelfront {
+namespace {
+
+// Read from the record whenever it is drawn, so it is right from the first picture and the moment a spin
+// is spent, not a tick later.
+class Countdown : public Node {
+public:
+    explicit Countdown(const GameState& state) : Node("txtSpinsCount"), state_(state) {}
+
+    std::optional<std::string> text() const override { return spinCountdown(state_); }
+
+protected:
+    void paint(const Painter& painter, Moment) const override {
+        painter.text(spinCountdown(state_), theme::bold(26, theme::kCyan).aligned(Align::left));
+    }
+
+private:
+    const GameState& state_;
+};
+
+}  // namespace
 
 SpinsTimer::SpinsTimer(Hub& hub) : Node("spinsTimer"), hub_(hub) {
     at({360, 948});
@@ -14,8 +34,7 @@ SpinsTimer::SpinsTimer(Hub& hub) : Node("spinsTimer"), hub_(hub) {
                                                       : '+' + std::to_string(kSpinsPerHour) + " spins in",
                      theme::sentence(24, theme::kMist).aligned(Align::right), {.at = {24, 0}});
     });
-    txtSpinsCount_ = &ui::label(*this, "--:--", theme::bold(26, theme::kCyan).aligned(Align::left), {36, 0},
-                                "txtSpinsCount");
+    add<Countdown>(hub.state()).at({36, 0});
 }
 
 void SpinsTimer::checkSpins2give() {
@@ -27,7 +46,6 @@ void SpinsTimer::checkSpins2give() {
 
 void SpinsTimer::spinTimerGo() {
     hub_.state().clocks[ClockId::spins].read(hub_.platform().clock);
-    txtSpinsCount_->setText(spinCountdown(hub_.state()));
 }
 
 }  // namespace reelfront

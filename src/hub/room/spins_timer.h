@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hub/hub.h"
-#include "stage/shapes.h"
+#include "stage/node.h"
 
 namespace reelfront {
 
@@ -15,7 +15,6 @@ public:
 
 private:
     Hub& hub_;
-    TextField* txtSpinsCount_;
 };
 
 }  // namespace reelfront
