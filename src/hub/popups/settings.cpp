@@ -39,6 +39,8 @@ Settings::Settings(Hub& hub) : Popup("mysettings", kCreditsPage), hub_(hub) {
     onFrame(kSwitchesPage, [this] {
         musicBtn_->gotoAndStop(kOn);
         soundBtn_->gotoAndStop(kOn);
+        // At once, so that the page never opens with a wrong switch, and again on the tick, as ever.
+        soundsCheck();
         nextTick("soundsCheck", [this] { soundsCheck(); });
     });
 
