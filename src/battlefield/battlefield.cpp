@@ -3,6 +3,7 @@
 #include "battlefield/enemy_base.h"
 #include "state/new_game.h"
 #include "ui/widgets.h"
+#include "world/conquest.h"
 
 namespace reelfront {
 namespace {
@@ -58,10 +59,11 @@ void Battlefield::layOutNamePlate() {
               theme::heading(64).aligned(Align::left), {168, 40});
     scenery_.add<Drawing>([this](const Painter& painter, Moment) {
         const char* status = "A drill: nobody shoots back";
+        // A fallen territory is conquered on the next tick; it says so from the blast on.
         if (territory_) {
-            status = game_.state().territories[*territory_].conquered()
-                         ? "Conquered"
-                         : "Destroy every target to conquer it";
+            const TerritoryRecord& record = game_.state().territories[*territory_];
+            status =
+                record.conquered() || hasFallen(record) ? "Conquered" : "Destroy every target to conquer it";
         }
         painter.text(status, theme::sentence(26, theme::kMist).aligned(Align::left), {.at = {170, 88}});
     });

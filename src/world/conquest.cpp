@@ -2,14 +2,17 @@
 
 namespace reelfront {
 
+bool hasFallen(const TerritoryRecord& territory) {
+    return std::ranges::all_of(kTargetKinds, [&](Kind kind) {
+        return territory.buildings[kind].condition == BuildingState::destroyed;
+    });
+}
+
 std::optional<Territory> conquerFallenTerritories(GameState& state) {
     std::optional<Territory> last;
     for (const Territory id : kTerritories) {
         TerritoryRecord& territory = state.territories[id];
-        const auto destroyed = [&](Kind kind) {
-            return territory.buildings[kind].condition == BuildingState::destroyed;
-        };
-        if (territory.conquered() || !std::ranges::all_of(kTargetKinds, destroyed)) continue;
+        if (territory.conquered() || !hasFallen(territory)) continue;
         territory.state = TerritoryState::conquered;
         last = id;
     }

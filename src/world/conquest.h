@@ -7,6 +7,9 @@
 
 namespace reelfront {
 
+// Whether every target on it is destroyed, so that conquerFallenTerritories() will take it.
+bool hasFallen(const TerritoryRecord& territory);
+
 // After a battle: conquers every territory whose targets are all destroyed, and returns the last of them.
 std::optional<Territory> conquerFallenTerritories(GameState& state);
 
