@@ -1,5 +1,6 @@
 // Random play. For a longer run, set REELFRONT_MONKEY_ACTIONS to the number of actions for each seed.
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "game_fixture.h"
@@ -27,7 +28,7 @@ protected:
             game->shell().handleKeys(Key::back);
             if (game->shell().hasQuit()) launch(std::chrono::hours(upTo(60)));
         } else {
-            conquered_.clear();  // a killed game may lose what it had not saved
+            keepOnlySavedConquests();  // a killed game may lose what it had not saved
             launch();
         }
     }
@@ -41,11 +42,23 @@ protected:
         ASSERT_TRUE(game->tap(path)) << path;
     }
 
+    void keepOnlySavedConquests() {
+        conquered_.clear();
+        if (!std::filesystem::exists(saveFile()) || stored("tutorialComplete") != "true") return;
+        for (const Territory id : kTerritories) {
+            if (stored(std::string(wordFor(id)) + "State") == "\"conquered\"") conquered_.insert(id);
+        }
+    }
+
     void checkRecord() {
         if (game->screen() == "title") return;
         ASSERT_GE(state().cash, 0);
         ASSERT_GE(state().spins, 0);
         ASSERT_TRUE(!run().spinning || game->screen() == "comroom");
+        // The spin's two locks go up and come down together.
+        if (game->screen() == "comroom") {
+            ASSERT_EQ(frame("spinBlocker"), run().spinning ? 2 : 1);
+        }
         if (!state().tutorialStarted) conquered_.clear();  // a new game
         for (const Territory id : kTerritories) {
             ASSERT_TRUE(land(id).conquered() || !conquered_.contains(id)) << wordFor(id);
