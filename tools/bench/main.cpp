@@ -270,8 +270,12 @@ void measureMemory(const fs::path& folder) {
         readings.push_back(residentMiB());
     }
     const auto middle = readings.begin() + std::ssize(readings) / 2;
-    note("memory in the first half of a campaign, most", *std::max_element(readings.begin(), middle), "MiB");
-    report("memory in its second half, most", *std::max_element(middle, readings.end()), 96, "MiB");
+    const double firstHalf = *std::max_element(readings.begin(), middle);
+    const double secondHalf = *std::max_element(middle, readings.end());
+    note("memory in the first half of a campaign, most", firstHalf, "MiB");
+    report("memory in its second half, most", secondHalf, 96, "MiB");
+    // A leak shows as growth; the margin is for the allocator's own ups and downs.
+    report("memory growth from the first half to the second", secondHalf - firstHalf, 1, "MiB");
 }
 
 }  // namespace
