@@ -51,6 +51,7 @@ TEST_F(CampaignTest, TheWholeWarCanBeWonByTapsAlone) {
     game->press("closeChecklistBtn");
     game->goToCommandRoom();
     EXPECT_EQ(stored("conqueredWorld"), "\"claimed\"");
+    EXPECT_EQ(frame("tutorial"), 1) << "a finished tutorial came back";
 
     game->press("resetBtn3");
     EXPECT_EQ(stored("newzealandState"), "\"peace\"");
