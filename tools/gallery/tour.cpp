@@ -77,7 +77,9 @@ private:
         player_.openMenu();
         see("settingsBtn", "settings", "soundBtn.mute_btn");
         see("resetBtn1", "settings-reset", "cancelBtn2");
+        player_.press("musicBtn.mute_btn");
         see("settings-muted");
+        player_.press("musicBtn.play_btn");
         player_.press("soundBtn.play_btn");
         player_.press("backBtnSet");
 
@@ -168,6 +170,8 @@ private:
         see("missions-war-reward-claimed");
         player_.press("closeChecklistBtn");
         player_.press("closeChecklistBtn");
+        player_.press("claimCashBtn");
+        film("base-mine-claimed", {6, 20});
 
         state_.cash = 100;
         for (Building& building : state_.home) building.condition = BuildingState::damaged;
@@ -250,6 +254,11 @@ private:
             state_.territories[id].cashCollected = indexOf(id) % 4 == 0;
         }
         worldMap("half");
+        player_.press("worldBtn");
+        player_.press("canadaCashBtn");
+        film("map-cash-claimed", {6, 16});
+        player_.tick(40);
+        player_.press("menuBtnMap");
         for (const Territory id : kTerritories) conquer(id);
         player_.goToBase();
         see("comRmBtn", "game-over", "resetBtn3");

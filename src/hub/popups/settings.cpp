@@ -9,10 +9,16 @@ namespace {
 enum Page { kSwitchesPage = 2, kRulesPage, kCreditsPage };
 enum SwitchLook { kOn = 1, kOff };
 
-Clip& addSwitch(Node& row, std::string name, const std::function<void(bool)>& set) {
+constexpr Point kRowIcon{-210, 0};
+constexpr Point kSwitchPlace{160, 0};
+
+// The row's icon is part of the switch, so that a muted row shows a muted icon.
+Clip& addSwitch(Node& row, std::string name, const std::string& icon, const std::function<void(bool)>& set) {
     constexpr Size kSize{170, 80};
     Clip& toggle = row.add<Clip>(std::move(name), kOff);
-    toggle.at({160, 0});
+    toggle.at(kSwitchPlace);
+    ui::picture(toggle.during(kOn), icon, kRowIcon - kSwitchPlace);
+    ui::picture(toggle.during(kOff), icon + "_off", kRowIcon - kSwitchPlace);
 
     Button& mute = ui::tapArea(toggle.during(kOn), "mute_btn", {}, kSize).onTap([set] { set(false); });
     ui::picture(mute, "ui/switch_on", {});
@@ -24,9 +30,9 @@ Clip& addSwitch(Node& row, std::string name, const std::function<void(bool)>& se
     return toggle;
 }
 
-Node& addRow(Node& page, float y, std::string_view icon, std::string_view title) {
+Node& addRow(Node& page, float y, std::string_view title, std::string_view icon = {}) {
     Node& row = ui::frame(page, "ui/card", {0, y}, {540, 120});
-    ui::picture(row, icon, {-210, 0});
+    if (!icon.empty()) ui::picture(row, icon, kRowIcon);
     ui::label(row, title, theme::heading(46).aligned(Align::left), {-156, 0});
     return row;
 }
@@ -59,10 +65,10 @@ Node& Settings::addPage(int frame, std::string_view title, Size size) {
 
 void Settings::layOutSwitches(Node& page) {
     musicBtn_ =
-        &addSwitch(addRow(page, -172, "icon/music", "Music"), "musicBtn", [this](bool on) { setMusic(on); });
+        &addSwitch(addRow(page, -172, "Music"), "musicBtn", "icon/music", [this](bool on) { setMusic(on); });
     soundBtn_ =
-        &addSwitch(addRow(page, -44, "icon/sound", "Sound"), "soundBtn", [this](bool on) { setSound(on); });
-    ui::button(addRow(page, 84, "icon/reset", "Progress"), "resetBtn1", {160, 0},
+        &addSwitch(addRow(page, -44, "Sound"), "soundBtn", "icon/sound", [this](bool on) { setSound(on); });
+    ui::button(addRow(page, 84, "Progress", "icon/reset"), "resetBtn1", kSwitchPlace,
                {{170, 80}, ui::Tone::rust, {}, "Reset"})
         .onTap([this] { resetGameAsk(); });
 }
