@@ -12,6 +12,8 @@ struct Focus {
     const char* control = nullptr;
     // What is lit, from the control's centre, if that is more than the control.
     Rect context{};
+    // Whether the arrow comes in from the right, to keep it off what lies above and below.
+    bool fromTheRight = false;
 };
 
 constexpr Rect kStoreCard{-414, -163, 624, 214};
@@ -56,7 +58,9 @@ constexpr Page kPages[] = {
      OwnButton::none,
      alreadyOwned<Kind::infantry>},
     {"The troops are ready. Follow me to the command room.", 460, {Focus{"comRmBtn"}}},
-    {"This machine runs the war: it pays cash and orders attacks. Give it a spin!", 250, {Focus{"spinBtn"}}},
+    {"This machine runs the war: it pays cash and orders attacks. Give it a spin!",
+     250,
+     {Focus{"spinBtn", {}, true}}},
     {"Round and round she goes. I have a good feeling about this one!", 250},
     {"An attack! Drill first: tap the practice island, then Attack.",
      140,
@@ -86,7 +90,8 @@ const Page& pageAt(int frame) {
     return kPages[frame - kFirstPage];
 }
 
-void paintSpotlight(const Painter& painter, const Rect& control, const Rect& context, float age) {
+void paintSpotlight(const Painter& painter, const Rect& control, const Focus& focus, float age) {
+    const Rect& context = focus.context;
     const Rect spot = context.empty() ? control : context.moved(control.centre());
     const Color shade = theme::kDim.faded(0.75f);
     painter.fill({0, 0, kCanvas.width, spot.y}, shade);
@@ -96,7 +101,13 @@ void paintSpotlight(const Painter& painter, const Rect& control, const Rect& con
     painter.picture({"ui/focus", 1, spot.grown(9).size()}, {.at = spot.centre()});
 
     // The arrow bounces for a few seconds and then holds still, so that the screen can rest.
-    const float reach = control.height / 2 + 62 + 20 * std::abs(std::sin(progress(age, 0, 120) * 7 * kPi));
+    const float bounce = 20 * std::abs(std::sin(progress(age, 0, 120) * 7 * kPi));
+    if (focus.fromTheRight) {
+        painter.picture({"ui/pointer"},
+                        {.at = control.centre() + Point{control.width / 2 + 62 + bounce, 0}, .turn = 90});
+        return;
+    }
+    const float reach = control.height / 2 + 62 + bounce;
     const bool fromBelow = control.y < 200 || !context.empty();
     painter.picture({"ui/pointer"}, {.at = control.centre() + Point{0, fromBelow ? reach : -reach},
                                      .turn = fromBelow ? 180.f : 0});
@@ -117,7 +128,7 @@ void Tutorial::layOutPage(int number) {
         const Button* control = pointedAt();
         if (!control) return;
         const Focus& focus = page.focus[control->name() == page.focus[0].control ? 0 : 1];
-        paintSpotlight(painter, control->areaOnCanvas(), focus.context, moment.age);
+        paintSpotlight(painter, control->areaOnCanvas(), focus, moment.age);
     });
 
     Node& box = ui::frame(sheet, "ui/bubble", {theme::kCentre.x, page.y}, kBox).moving(ui::popIn);
@@ -155,8 +166,9 @@ void Tutorial::tutCheck1() {
 const Button* Tutorial::pointedAt() const {
     const Page& page = pageAt(frame());
     if (page.futile && page.futile(hub_.state())) return nullptr;
-    for (const auto& [name, context] : page.focus) {
-        const auto* control = name ? dynamic_cast<const Button*>(beneath_.find(name)) : nullptr;
+    for (const Focus& focus : page.focus) {
+        const auto* control =
+            focus.control ? dynamic_cast<const Button*>(beneath_.find(focus.control)) : nullptr;
         if (control && control->reachableIn(beneath_)) return control;
     }
     return nullptr;
