@@ -13,7 +13,7 @@ std::string markerName(Kind kind) {
 
 TargetMarker::TargetMarker(Kind kind) : Button(markerName(kind), {190, 170}, 2) {
     at(plotOf(kind) + Point{0, -16});
-    enabledWhile([this] { return frame() == 2; });
+    enabledWhile([this] { return frame() == 2 && ui::settled(*this); });
     Node& look = during(2).moving(ui::popIn);
     const std::string_view name = displayName(kind);
     ui::frame(look, "ui/well", {0, 62}, {44 + 10 * static_cast<float>(name.size()), 40});

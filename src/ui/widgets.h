@@ -41,4 +41,11 @@ inline constexpr float kFooterY = 1224;
 // Springs into place when it comes on screen.
 Pose popIn(Moment moment);
 
+// The second tap of a double tap comes within this many ticks of the first, and lands on the screen that the
+// first one opened. A control that spends or attacks waits this long once it is on screen.
+inline constexpr int kDoubleTapTicks = 9;
+inline bool settled(const Node& control) {
+    return control.age() >= kDoubleTapTicks;
+}
+
 }  // namespace reelfront::ui

@@ -40,6 +40,39 @@ TEST_F(WorldMapTest, EveryPinOpensItsBaseAndBackKeepsTheAttack) {
     EXPECT_EQ(state().cash, 0);
 }
 
+// The second tap of a double tap lands on whatever the next screen has in that place.
+TEST_F(WorldMapTest, ADoubleTapNeitherPicksATargetNorBuysAnotherAttack) {
+    startAfresh({Kind::infantry}, 1'000'000);
+    const auto doubleTap = [this](std::string_view path) {
+        const auto controls = game->tappable();
+        const auto control = std::ranges::find(controls, path, &Control::path);
+        ASSERT_NE(control, controls.end()) << path;
+        const Point place = control->area.centre();
+        game->touch(place);
+        game->tick(3);
+        game->touch(place);
+    };
+    game->buyAttack();
+    doubleTap("usaPin");
+    EXPECT_EQ(game->screen(), "battlefield");
+    EXPECT_EQ(frame("attackHeader"), 1) << "a target under the pin was attacked";
+    EXPECT_TRUE(land(Territory::usa).state == TerritoryState::peace);
+
+    game->press("backTargetBtn");
+    game->waitForScreen("worldMap");
+    doubleTap("menuBtnMap");
+    EXPECT_EQ(game->screen(), "comroom");
+    EXPECT_EQ(state().cash, 500'000) << "the buy attack button under the retreat was tapped";
+
+    // A moment later both take taps as ever.
+    tap("buyAttackBtn");
+    EXPECT_EQ(game->screen(), "startAttack");
+    game->waitForScreen("worldMap");
+    game->press("usaPin");
+    tap("powerplanttarget");
+    EXPECT_EQ(frame("attackHeader"), 2);
+}
+
 TEST_F(WorldMapTest, ConquestCashIsPaidOnceAndNeverInAttackMode) {
     startAfresh({Kind::infantry}, 500'000);
     land(ksa).state = land(usa).state = TerritoryState::conquered;

@@ -2,6 +2,7 @@
 
 #include "battlefield/target_marker.h"
 #include "hub/base/war_store_items.h"
+#include "ui/widgets.h"
 
 namespace reelfront {
 namespace {
@@ -109,6 +110,8 @@ void Player::enterBase(Territory territory) {
     const std::string pin = std::string(wordFor(territory)) + "Pin";
     scrollTo(pin);
     press(pin);
+    // The markers take no tap that could be the pin's second one.
+    tick(ui::kDoubleTapTicks);
 }
 
 void Player::fight(Kind target) {

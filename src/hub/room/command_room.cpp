@@ -57,7 +57,7 @@ void CommandRoom::layOutFooter() {
         .onTap([this] { goMap(); });
 
     Button& attack = ui::button(scenery_, "buyAttackBtn", {360, ui::kFooterY}, {{272, 96}, ui::Tone::rust});
-    attack.onTap([this] { buyAttack(); });
+    attack.onTap([this] { buyAttack(); }).enabledWhile([&attack] { return ui::settled(attack); });
     ui::picture(attack, "icon/attack", {-86, -4});
     ui::label(attack, "Buy attack", theme::heading(38), {36, -20});
     ui::label(attack, formatCash(kAttackPrice), theme::figures(24, theme::kGold), {36, 16});
