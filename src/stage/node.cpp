@@ -28,23 +28,31 @@ void Node::moveTo(Node& parent) {
 
 Node* Node::find(std::string_view path) const {
     std::vector<Node*> matches;
-    collectMatches(path, matches);
+    collectMatches(path, matches, false);
     if (matches.empty()) return nullptr;
     const auto onScreen = std::ranges::find_if(matches, &Node::shown);
     return onScreen != matches.end() ? *onScreen : matches.front();
 }
 
-void Node::collectMatches(std::string_view path, std::vector<Node*>& matches) const {
+Node* Node::findShown(std::string_view path) const {
+    if (!shown()) return nullptr;
+    std::vector<Node*> matches;
+    collectMatches(path, matches, true);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+void Node::collectMatches(std::string_view path, std::vector<Node*>& matches, bool shownOnly) const {
     const std::size_t dot = path.find('.');
     const std::string_view first = path.substr(0, dot);
     if (first.empty()) return;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (shownOnly && !(*child)->visible()) continue;
         if ((*child)->name_ != first) {
-            (*child)->collectMatches(path, matches);
+            (*child)->collectMatches(path, matches, shownOnly);
         } else if (dot == std::string_view::npos) {
             matches.push_back(child->get());
         } else {
-            (*child)->collectMatches(path.substr(dot + 1), matches);
+            (*child)->collectMatches(path.substr(dot + 1), matches, shownOnly);
         }
     }
 }

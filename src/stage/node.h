@@ -52,6 +52,9 @@ public:
     // Names joined by dots, each looked for at any depth below the one before. Nodes on screen come first,
     // and of those the topmost.
     Node* find(std::string_view path) const;
+    // The same search among the nodes on screen only, which skips whatever is hidden: cheap enough to run
+    // on every picture.
+    Node* findShown(std::string_view path) const;
 
     Node& at(Point position);
     Node& moving(Motion motion);
@@ -99,7 +102,7 @@ private:
     virtual Clip* asClip() { return nullptr; }
     void adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
-    void collectMatches(std::string_view path, std::vector<Node*>& matches) const;
+    void collectMatches(std::string_view path, std::vector<Node*>& matches, bool shownOnly) const;
     bool visible() const { return visible_ && (!condition_ || condition_()); }
     void resetAge();
     Point placeInParent() const;

@@ -138,6 +138,13 @@ TEST_F(StageTest, APathFindsWhatIsOnScreenFirst) {
     EXPECT_EQ(stage.find("closed.yes"), &hidden);
     EXPECT_EQ(stage.find("yes.open"), nullptr);
     EXPECT_EQ(stage.find(""), nullptr);
+
+    // Looking among what is shown gives the same answer, or none where only a hidden node matches.
+    EXPECT_EQ(stage.findShown("yes"), &wanted);
+    EXPECT_EQ(stage.findShown("closed.yes"), nullptr);
+    open.setVisible(false);
+    EXPECT_EQ(stage.findShown("yes"), nullptr);
+    EXPECT_EQ(open.findShown("yes"), nullptr);
 }
 
 TEST(FramePacerTest, TicksThirtyTimesASecondAtAnyDisplayRateHurriedOrNot) {

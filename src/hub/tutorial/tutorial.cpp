@@ -168,7 +168,7 @@ const Button* Tutorial::pointedAt() const {
     if (page.futile && page.futile(hub_.state())) return nullptr;
     for (const Focus& focus : page.focus) {
         const auto* control =
-            focus.control ? dynamic_cast<const Button*>(beneath_.find(focus.control)) : nullptr;
+            focus.control ? dynamic_cast<const Button*>(beneath_.findShown(focus.control)) : nullptr;
         if (control && control->reachableIn(beneath_)) return control;
     }
     return nullptr;
