@@ -17,7 +17,7 @@ constexpr Entry kRules[] = {
     {"icon/room", "Spin",
      "Win cash, spins, attacks and thefts on the reel. You regain 5 spins an hour, up to 50."},
     {"icon/build", "Build", "Buildings unlock units. A mine pays every hour; a spy steals fortunes."},
-    {"icon/attack", "Attack", "Your best unit fights. Infantry needs two wins a building; a nuke razes all."},
+    {"icon/attack", "Attack", "Your best unit fights. Infantry needs two wins per building; a nuke razes all."},
     {"icon/broken_shield", "Expect losses",
      "A strong base repels up to three attacks, and you lose the unit you sent."},
     {"icon/flag", "Conquer",
