@@ -11,7 +11,9 @@ namespace reelfront::sdl {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+// 46 ms: a click still lands within about a tick of its tap, and the sound thread wakes half as often as it
+// would with 1,024, which shows in what a screen at rest costs.
+constexpr int kBufferSamples = 2048;
 constexpr int kVoices = 16;
 constexpr int kReelVoice = 0;  // the others carry effects
 constexpr int kAnyVoice = -1;
