@@ -8,8 +8,24 @@
 
 namespace reelfront {
 
+namespace {
+
+// The backdrop comes in overlapping bands, so that the picture workers paint it side by side at launch.
+struct SceneBand {
+    const char* art;
+    float top;
+    float height;
+};
+constexpr SceneBand kSceneBands[] = {{"title/scene_1", 0, 330},
+                                     {"title/scene_2", 320, 330},
+                                     {"title/scene_3", 640, 330},
+                                     {"title/scene_4", 960, 320}};
+
+}  // namespace
+
 TitleScreen::TitleScreen(Hub& hub, std::function<bool()> loaded) : hub_(hub) {
-    ui::picture(scenery_, "title/scene", theme::kCentre);
+    for (const SceneBand& band : kSceneBands)
+        ui::picture(scenery_, band.art, {theme::kCentre.x, band.top + band.height / 2});
     ui::picture(scenery_, "title/logo", {360, 250}).moving([](Moment moment) {
         return Pose{.at = {0, mix(-70, 0, overshoot(progress(moment.age, 0, 16)))}};
     });
