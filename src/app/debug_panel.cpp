@@ -23,10 +23,15 @@ std::string describe(std::optional<Date> date) {
 }  // namespace
 
 DebugPanel::DebugPanel() {
+    constexpr float kLine = 28;
     Point at{130, 250};
+    // A backing of its own, since the panel lies over whatever art the screen has.
+    add<Drawing>([at](const Painter& painter, Moment) {
+        painter.fill({at.x - 12, at.y - kLine / 2 - 6, 324, kLine * kNames.size() + 12}, theme::kDim);
+    });
     for (const char* name : kNames) {
         texts_.push_back(&ui::label(*this, "", theme::figures(24).aligned(Align::left), at, name));
-        at.y += 28;
+        at.y += kLine;
     }
 }
 
