@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace reelfront::sdl {
 namespace {
@@ -65,10 +66,20 @@ int sourceOf(int i, int from, int to) {
 Surface stretch(const SDL_Surface& frame, int width, int height) {
     Surface result(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, frame.format->format),
                            "make room for a picture"));
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) columns[static_cast<std::size_t>(x)] = sourceOf(x, frame.w, width);
+    // A popup's frame is mostly its middle row again, which is copied whole rather than pixel by pixel.
+    int copiedRow = -1;
     for (int y = 0; y < height; ++y) {
-        const Uint32* source = rowOf(frame, sourceOf(y, frame.h, height)).data();
-        Uint32* target = rowOf(*result, y).data();
-        for (int x = 0; x < width; ++x) target[x] = source[sourceOf(x, frame.w, width)];
+        const int sourceRow = sourceOf(y, frame.h, height);
+        const auto target = rowOf(*result, y);
+        if (sourceRow == copiedRow) {
+            std::ranges::copy(rowOf(*result, y - 1), target.begin());
+            continue;
+        }
+        const Uint32* source = rowOf(frame, sourceRow).data();
+        for (std::size_t x = 0; x < target.size(); ++x) target[x] = source[columns[x]];
+        copiedRow = sourceRow;
     }
     return result;
 }
