@@ -12,6 +12,7 @@ App::App(const Options& options)
     std::atexit([] {
         if (Main::instance) Main::instance->handleClose();
     });
+    shell_.game().writeSavesLater();
     shell_.handleActivate();
 }
 

@@ -1,5 +1,7 @@
 #include "app/game_container.h"
 
+#include <utility>
+
 #include "battlefield/battlefield.h"
 #include "hub/base/home_base.h"
 #include "hub/room/attack_intro.h"
@@ -109,8 +111,15 @@ void GameContainer::nounitsCheck() {
 
 void GameContainer::saveGame() {
     if (debugPanel_) debugPanel_->refresh(state_);
+    savePending_ = savedGame_.record() || savePending_;
+    if (!writesLater_) writePendingSave();
+}
+
+void GameContainer::writePendingSave() {
+    if (!std::exchange(savePending_, false)) return;
     try {
-        if (savedGame_.save()) saved_.report(true);
+        savedGame_.write();
+        saved_.report(true);
     } catch (const StoreError& error) {
         platform_.log.warn("the game was not saved: ", error.what());
         saved_.report(false);

@@ -28,6 +28,10 @@ public:
     Tutorial& tutorial() override { return tutorial_; }
 
     void saveGame() override;
+    // From now on a save point records the game at once but leaves the device to writePendingSave(), so
+    // that the real window can put the picture of a tap on screen before it waits for the disk.
+    void writeSavesLater() { writesLater_ = true; }
+    void writePendingSave();
     void clearGame() override;
     void resetGame() override;
 
@@ -88,6 +92,8 @@ private:
 
     Screen* screen_ = nullptr;
     int screensEntered_ = 0;
+    bool writesLater_ = false;
+    bool savePending_ = false;
 };
 
 }  // namespace reelfront

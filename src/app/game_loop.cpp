@@ -12,6 +12,7 @@ bool GameLoop::step() {
     // A picture that waits for a one-shot check should not also wait for the tick.
     if (pacer_.takeTick(now, /*hurried=*/shell_.stage().awaitsOneShot())) shell_.stage().tick();
     const bool drew = presenter_.present(pacer_.blend(now));
+    shell_.game().writePendingSave();
 
     // While things move they are drawn at the display's rate; at rest only the ticks wake the game.
     wakeAt_ = pacer_.nextTickAt(shell_.stage().awaitsOneShot());

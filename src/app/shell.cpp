@@ -34,7 +34,9 @@ void Main::handleDeactivate() {
 }
 
 void Main::handleClose() {
-    if (!std::exchange(quit_, true)) main_.saveGame();
+    if (std::exchange(quit_, true)) return;
+    main_.saveGame();
+    main_.writePendingSave();
 }
 
 }  // namespace reelfront

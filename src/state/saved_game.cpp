@@ -23,9 +23,14 @@ void SavedGame::readFields() {
 }
 
 bool SavedGame::save() {
+    if (!record()) return false;
+    write();
+    return true;
+}
+
+bool SavedGame::record() {
     if (!loaded_) return false;
     for (const Field& field : fields_) mySO_.write(field.key(), field.get());
-    mySO_.flush();
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
 
     // Writes every field, and says whether it did. Throws StoreError.
     bool save();
+    // The two halves of save(): every field into the store, which says whether it did, and the store to the
+    // device, which throws StoreError.
+    bool record();
+    void write() { mySO_.flush(); }
     // Empties the store and makes the record a new game. The device is left to the save that follows.
     void clear();
 

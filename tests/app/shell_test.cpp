@@ -22,6 +22,37 @@ TEST_F(ShellTest, OnlyBackQuitsAndNothingHappensAfterwards) {
     EXPECT_EQ(disk.saves, 1);
 }
 
+// As in the real window, which writes after it has put the picture of a frame on screen.
+TEST_F(ShellTest, ASaveLeftForLaterHoldsItsOwnMomentAndIsWrittenOnceOrAtQuitting) {
+    startAfresh({}, 9);
+    GameContainer& container = game->shell().game();
+    container.writeSavesLater();
+    disk.saves = 0;
+
+    state().cash = 500;
+    container.saveGame();
+    state().cash = 600;
+    EXPECT_EQ(disk.saves, 0);
+    container.writePendingSave();
+    container.writePendingSave();
+    EXPECT_EQ(disk.saves, 1);
+    EXPECT_EQ(stored("cash"), "500");
+
+    disk.full = true;
+    container.saveGame();
+    container.saveGame();
+    container.writePendingSave();
+    EXPECT_EQ(text("saved"), "Not saved");
+    EXPECT_EQ(stored("cash"), "500");
+
+    disk.full = false;
+    state().cash = 700;
+    container.saveGame();
+    game->shell().handleKeys(Key::back);
+    EXPECT_EQ(stored("cash"), "700");
+    EXPECT_EQ(text("saved"), "Saved");
+}
+
 TEST_F(ShellTest, DebugTextsButtonsAndLogExistOnlyOnRequest) {
     startAfresh();
     EXPECT_FALSE(exists("cashShow") || exists("clearBtntest"));

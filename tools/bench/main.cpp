@@ -145,7 +145,10 @@ void measureRest(const fs::path& folder) {
 // Draws in a real window after every tick and tap, as the main loop would.
 class WatchedPlayer : public Player {
 public:
-    explicit WatchedPlayer(const fs::path& data) : Player({data}) { mixer_.play("sndtrack", Channel::music); }
+    explicit WatchedPlayer(const fs::path& data) : Player({data}) {
+        mixer_.play("sndtrack", Channel::music);
+        shell().game().writeSavesLater();  // as the real window does
+    }
 
     using Player::tick;
 
@@ -155,6 +158,7 @@ public:
             Player::tick();
             if (++ticks_ % ticksPerPicture == 0) presenter_.present(0);
         });
+        shell().game().writePendingSave();
         playSounds();
         if (!activity.empty() && screen() == before) frames[activity].push_back(time);
         // Ticks keep their real pace, since art is made ready in the time between them.
@@ -171,6 +175,7 @@ public:
             if (shell().stage().awaitsOneShot()) Player::tick();
             presenter_.present(0);
         });
+        shell().game().writePendingSave();
         playSounds();
         const std::string kind = screen() == before ? "within " + before : before + " to " + screen();
         taps[kind] = std::max(taps[kind], time);
