@@ -1,7 +1,6 @@
 #include "hub/base/home_base.h"
 
 #include "hub/base/upkeep.h"
-#include "hub/base/war_store_panel.h"
 #include "hub/popups/menu.h"
 #include "hub/popups/shortage_notice.h"
 #include "ui/widgets.h"
@@ -57,8 +56,7 @@ void HomeBase::setUp() {
 }
 
 void HomeBase::foresee(const Painter& painter) const {
-    for (const WarShelf* shelf : {&kBuildingsForSale, &kUnitsForSale})
-        WarStorePanel(hub_.state(), *shelf, {}).draw(painter, 0);
+    WarStore::foresee(hub_.state(), painter);
 }
 
 void HomeBase::baseStatusCheck() {

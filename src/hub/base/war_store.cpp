@@ -85,6 +85,15 @@ WarStore::WarStore(Hub& hub, Compound& compound)
     layOutNoFunds();
 }
 
+void WarStore::foresee(const GameState& state, const Painter& painter) {
+    Node frame;
+    ui::panel(frame, "Buildings", kPanelAt, kPanel);
+    ui::panel(frame, "Units", kPanelAt, kPanel);
+    frame.draw(painter, 0);
+    for (const WarShelf* shelf : {&kBuildingsForSale, &kUnitsForSale})
+        WarStorePanel(state, *shelf, {}).draw(painter, 0);
+}
+
 void WarStore::layOutBar() {
     Node& bar = during(1);
     ui::footer(bar);

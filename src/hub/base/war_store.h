@@ -16,6 +16,9 @@ class WarStore : public Popup {
 public:
     WarStore(Hub& hub, Compound& compound);
 
+    // Draws what opening either page would need, so that its art can be made ready beforehand.
+    static void foresee(const GameState& state, const Painter& painter);
+
     Popup& noFunds() { return noFunds_; }
     VideoNotices& videoNotices() { return videoNotices_; }
 
