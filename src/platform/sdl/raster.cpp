@@ -114,17 +114,26 @@ Raster rasterise(const Assets& assets, const Picture& picture, float pixelsPerUn
     Surface full = picture.art.starts_with("flags/") ? loadPng(assets, picture.art + ".png", scale)
                                                      : loadSvg(assets, "art/" + picture.art + ".svg", scale);
     if (picture.stretch != Size{}) {
+        // In the renderer's format while it is small, so that the stretched frame needs no copy.
+        full.reset(
+            checked(SDL_ConvertSurfaceFormat(full.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert a picture"));
         full = stretch(*full, wholePixels(picture.stretch.width * pixelsPerUnit),
                        wholePixels(picture.stretch.height * pixelsPerUnit));
     }
 
-    SDL_Rect inked = inkedBounds(*full);
+    const SDL_Rect inked = inkedBounds(*full);
     if (SDL_RectEmpty(&inked)) return {};
-    Raster raster{blankSurface(inked.w, inked.h),
+    Raster raster{nullptr,
                   {static_cast<float>(full->w) / 2 - static_cast<float>(inked.x),
                    static_cast<float>(full->h) / 2 - static_cast<float>(inked.y)}};
-    SDL_ConvertPixels(inked.w, inked.h, full->format->format, rowOf(*full, inked.y).data() + inked.x,
-                      full->pitch, SDL_PIXELFORMAT_ARGB8888, raster.pixels->pixels, raster.pixels->pitch);
+    const SDL_Rect whole{0, 0, full->w, full->h};
+    if (SDL_RectEquals(&inked, &whole) && full->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.pixels = std::move(full);
+    } else {
+        raster.pixels = blankSurface(inked.w, inked.h);
+        SDL_ConvertPixels(inked.w, inked.h, full->format->format, rowOf(*full, inked.y).data() + inked.x,
+                          full->pitch, SDL_PIXELFORMAT_ARGB8888, raster.pixels->pixels, raster.pixels->pitch);
+    }
     raster.opaque = isOpaque(*raster.pixels);
     return raster;
 }
