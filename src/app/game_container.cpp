@@ -128,6 +128,7 @@ void GameContainer::writePendingSave() {
 
 void GameContainer::clearGame() {
     savedGame_.clear();
+    run_.attackPaid = 0;
     platform_.log.debug("cleared");
     saveGame();
 }

@@ -2,6 +2,8 @@
 // screens. Its frames are the screens (see ui/timeline.h), and each one's script sets that screen up.
 #pragma once
 
+#include <utility>
+
 #include "app/debug_panel.h"
 #include "app/indicators.h"
 #include "app/rewards.h"
@@ -32,6 +34,8 @@ public:
     // that the real window can put the picture of a tap on screen before it waits for the disk.
     void writeSavesLater() { writesLater_ = true; }
     void writePendingSave();
+    // Leaving the game is no choice to give up an attack that was paid for and not yet fought.
+    void refundUnfoughtAttack() { state_.earn(std::exchange(run_.attackPaid, 0)); }
     void clearGame() override;
     void resetGame() override;
 

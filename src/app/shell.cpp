@@ -35,6 +35,7 @@ void Main::handleDeactivate() {
 
 void Main::handleClose() {
     if (std::exchange(quit_, true)) return;
+    main_.refundUnfoughtAttack();
     main_.saveGame();
     main_.writePendingSave();
 }

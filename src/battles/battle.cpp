@@ -99,10 +99,14 @@ void Assault::rouseDefenders() {
 }
 
 void Assault::decide() {
-    if (enemy() && repel(game_.state(), *enemy(), weapon_)) gotoAndPlay("lost");
+    if (enemy() && repel(game_.state(), *enemy(), weapon_)) {
+        settle();
+        gotoAndPlay("lost");
+    }
 }
 
 void Assault::strike() {
+    settle();
     if (enemy() && target()) showDamage(inflict(*enemy(), *target(), weapon_.kind));
 }
 
@@ -169,6 +173,7 @@ NuclearStrike::NuclearStrike(Game& game, Compound& compound, ResultReport report
 }
 
 void NuclearStrike::blast() {
+    settle();
     game_.state().home[Kind::nuke].owned = false;
     if (enemy()) {
         for (const Kind kind : kBaseKinds) showDamage(destroy(*enemy(), kind));

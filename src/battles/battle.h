@@ -34,6 +34,8 @@ protected:
     std::optional<Kind> target() const;
     Point targetPlace() const { return plotOf(target().value_or(Kind::tanks)); }
     void showDamage(const std::vector<Kind>& kinds);
+    // The outcome is in the record: from here on, quitting no longer gives back what the attack cost.
+    void settle() { game_.run().attackPaid = 0; }
 
     Game& game_;
     Compound& compound_;

@@ -78,7 +78,8 @@ struct RunState {
     bool choosingTerritory = false;
     std::optional<Kind> targeted;
     std::optional<Territory> targetedCountry;
-    bool justWon = false;  // the victory bonus is still to be paid
+    bool justWon = false;         // the victory bonus is still to be paid
+    std::int32_t attackPaid = 0;  // the price of a bought attack that has not been fought yet
     Word<CurrentScreen> currentScreen = CurrentScreen::neither;
     bool peaceActive = false;
     bool joinedTeam = false;

@@ -1,4 +1,5 @@
 #include "app/presenter.h"
+#include "battles/weapons.h"
 #include "game_fixture.h"
 
 namespace reelfront {
@@ -51,6 +52,103 @@ TEST_F(ShellTest, ASaveLeftForLaterHoldsItsOwnMomentAndIsWrittenOnceOrAtQuitting
     game->shell().handleKeys(Key::back);
     EXPECT_EQ(stored("cash"), "700");
     EXPECT_EQ(text("saved"), "Saved");
+}
+
+// Leaving is no choice to give up an attack: the save that quitting makes gives back the price of one that
+// was bought and not yet fought. Turning back on the map forfeits it, and a battle fought has used it.
+TEST_F(ShellTest, QuittingGivesBackTheAttackThatWasBoughtAndNotYetFought) {
+    const std::pair<const char*, std::function<void(Main&)>> ways[] = {
+        {"BACK", [](Main& shell) { shell.handleKeys(Key::back); }},
+        {"a closed window or a signal", [](Main& shell) { shell.handleClose(); }},
+        {"the background", [](Main& shell) { shell.handleDeactivate(); }},
+    };
+    const auto atUsa = [this](int shield) {
+        game->buyAttack();
+        land(Territory::usa).shield = shield;
+        game->enterBase(Territory::usa);
+    };
+    const auto launchWithin = [this, &atUsa](int ticks) {
+        atUsa(0);
+        tap("tankstarget");
+        game->tick(ticks);
+        ASSERT_EQ(frame("attackHeader"), 2) << "the battle is already decided";
+    };
+    const auto spinAnAttack = [this] {
+        game->rig(ReelOutcome::attack);
+        game->press("spinBtn");
+        game->waitForScreen("worldMap");
+    };
+    struct Case {
+        const char* moment;
+        std::vector<Kind> weapons;
+        std::function<void()> reach;
+        std::int32_t cash;
+    };
+    const Case cases[] = {
+        {"the call to arms", {Kind::tanks}, [this] { game->press("buyAttackBtn"); }, 600'000},
+        {"the map", {Kind::tanks}, [this] { game->buyAttack(); }, 600'000},
+        {"an enemy base before a tap", {Kind::tanks}, [&] { atUsa(0); }, 600'000},
+        {"the map again, back from a base",
+         {Kind::tanks},
+         [&] {
+             atUsa(0);
+             game->press("backTargetBtn");
+             game->waitForScreen("worldMap");
+         },
+         600'000},
+        {"the tanks rolling in", {Kind::tanks}, [&] { launchWithin(kTanks.decision - 2); }, 600'000},
+        {"the missile falling", {Kind::tanks, Kind::nuke}, [&] { launchWithin(kNukeBlast - 2); }, 600'000},
+        {"the map, on an attack won on the reel", {Kind::tanks}, spinAnAttack, 600'000},
+        {"a victory",
+         {Kind::tanks},
+         [&] {
+             atUsa(0);
+             game->fight(Kind::tanks);
+         },
+         100'000},
+        {"a repelled attack",
+         {Kind::tanks},
+         [&] {
+             atUsa(3);
+             game->fight(Kind::tanks);
+         },
+         100'000},
+        {"the blast",
+         {Kind::nuke},
+         [&] {
+             launchWithin(kNukeBlast - 2);
+             game->tick();
+         },
+         100'000},
+        {"the room, after a cancel",
+         {Kind::tanks},
+         [this] {
+             game->buyAttack();
+             game->press("cancelAttackBtn");
+         },
+         100'000},
+        {"the map, on the reel's attack after a retreat",
+         {Kind::tanks},
+         [&] {
+             game->buyAttack();
+             game->press("menuBtnMap");
+             game->waitForScreen("comroom");
+             spinAnAttack();
+         },
+         100'000},
+    };
+    for (const auto& [way, quit] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + " from " + c.moment);
+            startAfresh(c.weapons, 600'000);
+            c.reach();
+            quit(game->shell());
+            ASSERT_TRUE(game->shell().hasQuit());
+            launch();
+            game->tick();
+            EXPECT_EQ(state().cash, c.cash);
+        }
+    }
 }
 
 TEST_F(ShellTest, DebugTextsButtonsAndLogExistOnlyOnRequest) {

@@ -79,6 +79,8 @@ void CommandRoom::layOutWinBonus() {
 void CommandRoom::setUp() {
     hub_.run().currentScreen = CurrentScreen::commandroom;
     hub_.run().choosingTerritory = false;
+    // Whoever comes back here has either fought the attack or turned back, which forfeits its price.
+    hub_.run().attackPaid = 0;
     if (hub_.run().justWon) payVictoryBonus();
     // The container checks for units on the tick; the notice needs only the record to look right at once.
     noUnits_.nounitsCheck();
@@ -118,6 +120,7 @@ void CommandRoom::buyAttack() {
     } else if (hub_.run().spinning) {
         return;
     } else if (hub_.state().pay(kAttackPrice)) {
+        hub_.run().attackPaid = kAttackPrice;
         hub_.goTo(ScreenId::startAttack);
     } else {
         nofunds2_.open();
