@@ -90,7 +90,7 @@ TEST_F(HomeBaseTest, ScrollButtonsActOnThePressAndEveryRunEndsOnItsPage) {
     EXPECT_THAT(game->sounds(), ElementsAre("scrollSound"));
 }
 
-TEST_F(HomeBaseTest, ARepairCostsItsPriceAndShowsTheNewSum) {
+TEST_F(HomeBaseTest, ARepairCostsItsPriceShowsTheNewSumAndIsSaved) {
     startAfresh({silo, mine}, 49'999);
     state().home[silo].condition = BuildingState::damaged;
     state().home[mine].condition = BuildingState::destroyed;
@@ -106,11 +106,18 @@ TEST_F(HomeBaseTest, ARepairCostsItsPriceAndShowsTheNewSum) {
     tap("fixBtn2");
     EXPECT_THAT(tap("nofunds3.noBtn").sounds, IsEmpty());
     ++state().cash;
-    tap("fixBtn2");
+    EXPECT_EQ(tap("fixBtn2").saves, 1);
     EXPECT_EQ(text("cashTxt"), "$0");
     EXPECT_EQ(frame("sceneSilo"), 2);
     EXPECT_TRUE(state().home[silo].condition == BuildingState::full);
     EXPECT_FALSE(game->canTap("fixBtn"));
+
+    // Killed straight after the repair, which must have been kept all the same.
+    launch();
+    game->tick();
+    EXPECT_EQ(state().cash, 0);
+    EXPECT_TRUE(state().home[silo].condition == BuildingState::full);
+    EXPECT_TRUE(state().home[mine].condition == BuildingState::destroyed);
 }
 
 TEST_F(HomeBaseTest, BuyingAnAttackNeedsAUnitAndThenTheCash) {

@@ -82,6 +82,7 @@ void RepairBubble::fixIt() {
     hub_.textup();
     slot_.build();
     gotoAndStop(1);
+    hub_.saveGame();
 }
 
 }  // namespace reelfront
