@@ -67,10 +67,17 @@ TEST_F(FirstFrameTest, TheDailyBonusOpensOnTheDayThatIsDue) {
 }
 
 TEST_F(FirstFrameTest, SettingsOpenWithTheSwitchesAsTheyStand) {
-    startAfresh();
-    state().musicOn = state().soundOn = false;
-    game->openMenu();
-    tapAndExpectItSettled("settingsBtn");
+    for (const bool music : {false, true}) {
+        SCOPED_TRACE(music ? "music on, sound off" : "music off, sound on");
+        startAfresh();
+        state().musicOn = music;
+        state().soundOn = !music;
+        game->openMenu();
+        tapAndExpectItSettled("settingsBtn");
+        // Frame 1 is on, and frame 2 off.
+        EXPECT_EQ(frame("musicBtn"), music ? 1 : 2);
+        EXPECT_EQ(frame("soundBtn"), music ? 2 : 1);
+    }
 }
 
 TEST_F(FirstFrameTest, TheCommandRoomAndTheMapOpenInTheirRightMood) {
