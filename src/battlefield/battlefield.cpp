@@ -110,8 +110,6 @@ void Battlefield::attack(Kind target) {
     battle->play();
     for (TargetMarker* marker : markers_) marker->hide();
     attackHeader_.announceBattle(weapon, target);
-    // The result comes with the blast, and the medal should wait for the cloud to clear.
-    if (weapon == Kind::nuke) medals_.holdBack(kNukeEnd - kNukeBlast - 10);
     if (target == Kind::tanks) game_.tutorialStep();
     if (territory_) game_.state().territories[*territory_].state = TerritoryState::war;
 }

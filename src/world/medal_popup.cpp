@@ -8,7 +8,7 @@
 namespace reelfront {
 
 MedalPopup::MedalPopup(Game& game) : Popup("medals"), game_(game) {
-    const auto arrival = [this](Moment moment) { return progress(moment.age - holdBack_, -2, 10); };
+    const auto arrival = [](Moment moment) { return progress(moment.age, -2, 10); };
     Node& opened = during(2).add<Barrier>(kCanvas);
     opened.add<Drawing>([arrival](const Painter& painter, Moment moment) {
         painter.fill(kCanvas, theme::kDim.faded(arrival(moment)));

@@ -14,8 +14,6 @@ public:
 
     // Conquers what has fallen, and opens if anything has.
     void checkifShowMedal();
-    // Stays out of sight for this long after it opens, so as not to hide a spectacle.
-    void holdBack(int ticks) { holdBack_ = static_cast<float>(ticks); }
 
     void foresee(const Painter& painter) const { award_->draw(painter, 0); }
 
@@ -24,7 +22,6 @@ private:
     Node* award_;
     FlagClip* flags2_;
     TextField* title_;
-    float holdBack_ = 0;
 };
 
 }  // namespace reelfront

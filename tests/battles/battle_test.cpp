@@ -182,5 +182,30 @@ TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
     EXPECT_TRUE(game->canTap("continBtn1"));
 }
 
+// A player who continues at once must still have seen it, whichever weapon won.
+TEST_F(BattleTest, TheMedalArrivesWithTheResultPageAfterEveryWeapon) {
+    const auto medalPlace = [this]() -> std::optional<Point> {
+        for (const Drawable& item : game->shell().stage().scene(0)) {
+            const auto* picture = std::get_if<Picture>(&item.what);
+            if (picture && picture->art == "popup/medal" && item.pose.opacity > 0) return item.pose.at;
+        }
+        return std::nullopt;
+    };
+    for (const Kind weapon : {infantry, tanks, plane, nuke}) {
+        SCOPED_TRACE(wordFor(weapon));
+        arm({weapon}, 0);
+        raze(Territory::usa, {mine});
+        usa().buildings[mine].condition = damaged;
+        strike(mine);
+        ticksToResult();
+        game->tick(11);
+        ASSERT_EQ(frame("medals"), 2);
+        const auto place = medalPlace();
+        ASSERT_TRUE(place);
+        EXPECT_NEAR(place->x, 360, 1);
+        EXPECT_NEAR(place->y, 540, 1);
+    }
+}
+
 }  // namespace
 }  // namespace reelfront
