@@ -104,6 +104,32 @@ signals() {
     eventually saved spins 50
 }
 
+# A signal gives back a bought attack that is not yet fought; Cancel on the map forfeits it.
+attack() {
+    start
+    xdotool windowfocus --sync "$window" key Escape
+    expect_clean_exit
+    sed -i -E -e 's/"cash": [0-9]+/"cash": 600000/' -e 's/"(tutorialComplete|tanksOwned)": false/"\1": true/' "$save"
+    cp "$save" rich
+
+    start
+    click 360 1140
+    click 360 1224
+    sleep 2
+    kill -TERM "$game"
+    expect_clean_exit
+    saved cash 600000 || fail "SIGTERM did not give the attack back"
+
+    cp rich "$save"
+    start
+    click 360 1140
+    click 360 1224
+    click 604 174
+    xdotool windowfocus --sync "$window" key Escape
+    expect_clean_exit
+    saved cash 100000 || fail "the attack was not bought, or Cancel did not forfeit it"
+}
+
 refusals() {
     refused --help "$build/reelfront" --frobnicate
     refused "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/reelfront" --data-dir data
