@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Draws the world map: the land and sea pictures, and the table of pin positions.
 
-Needs shapely and numpy, and the Natural Earth borders (public domain) from npm:
+Needs shapely and numpy, and the Natural Earth borders (public domain) from npm, at the version that
+tools/map/package-lock.json pins (`./run assets` does all of this):
 
-    npm install --prefix /tmp/atlas world-atlas@2.0.2
-    tools/map/make_map.py /tmp/atlas/node_modules/world-atlas/countries-50m.json
+    npm ci --prefix tools/map
+    tools/map/make_map.py
 
 Writes assets/art/map/land/, assets/art/map/sea_*.svg and src/world/map_places.inc, all of which
 are committed. Writes nothing if a pin is misplaced.
@@ -24,6 +25,7 @@ from territories import SHAPES
 
 ROOT = Path(__file__).resolve().parents[2]
 ART = ROOT / "assets/art/map"
+ATLAS = Path(__file__).resolve().parent / "node_modules/world-atlas/countries-50m.json"
 PLACES = ROOT / "src/world/map_places.inc"
 
 
@@ -43,8 +45,12 @@ def places_table(outlines):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
-    parser.add_argument("atlas", type=Path, help="path of countries-50m.json")
-    coast, outlines = geography.build(parser.parse_args().atlas)
+    parser.add_argument("atlas", type=Path, nargs="?", default=ATLAS,
+                        help="path of countries-50m.json (default: the one that npm ci puts in tools/map)")
+    atlas = parser.parse_args().atlas
+    if not atlas.exists():
+        sys.exit(f"{atlas} is missing: run npm ci --prefix tools/map")
+    coast, outlines = geography.build(atlas)
 
     faults = list(pins.faults(outlines)) + list(sea.faults(coast))
     if faults:
