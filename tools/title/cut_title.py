@@ -73,8 +73,13 @@ def main():
     if lines[0] != '<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280" viewBox="0 0 720 1280">' \
             or lines[-1] != "</svg>":
         sys.exit(f"{SCENE.name} should be a 720 x 1280 picture")
+    names = set()
     for name, top, height in bands():
         (ART / f"{name}.svg").write_text(cut(lines[1:-1], top, height))
+        names.add(name)
+    for stale in ART.glob("scene_*.svg"):
+        if stale.stem not in names:
+            stale.unlink()
 
 
 if __name__ == "__main__":
