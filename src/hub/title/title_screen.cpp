@@ -11,6 +11,7 @@ namespace reelfront {
 namespace {
 
 // The backdrop comes in overlapping bands, so that the picture workers paint it side by side at launch.
+// tools/title/cut_title.py reads this table to cut them from tools/title/scene.svg.
 struct SceneBand {
     const char* art;
     float top;
