@@ -39,7 +39,11 @@ def outlines(d):
 
 
 def reach(outline):
-    """The lowest and highest y that an outline visits."""
+    """The lowest and highest y that an outline visits.
+
+    The sums are plain floats, as when the bands were first cut: in exact decimals, one outline that lies
+    exactly a pixel below the third band would join it.
+    """
     start, _, steps = outline[1:].rstrip("z").partition("l")
     _, y = map(float, NUMBER.findall(start))
     ys = [y]
