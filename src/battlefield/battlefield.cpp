@@ -31,7 +31,7 @@ Battlefield::Battlefield(Game& game, std::optional<Territory> territory)
         markers_[kind]->onTap([this, kind] { attack(kind); });
     }
 
-    const ResultReport report = [this](std::string_view label) { attackHeader_.gotoAndStop(label); };
+    const ResultReport report = [this](BattleResult result) { attackHeader_.turnTo(result); };
     battles_.emplace_back(Kind::nuke, &field_.add<NuclearStrike>(game, compound_, report));
     for (const Weapon& weapon : kWeapons) {
         battles_.emplace_back(weapon.kind, &field_.add<Assault>(weapon, game, compound_, report));

@@ -1,5 +1,7 @@
 #include "battlefield/result_header.h"
 
+#include <algorithm>
+
 #include "battles/damage.h"
 #include "stage/easing.h"
 #include "ui/compound.h"
@@ -19,6 +21,12 @@ constexpr std::array kResultLabels{"guns",       "infantry", "airport",    "plan
                                    "warfactory", "barracks", "powerplant", "techcenter", "tanks",
                                    "mine",       "silo",     "base",       "defeat"};
 static_assert(std::string_view(kResultLabels[kTutorialResult - kFirstResult]) == "tanks");
+
+constexpr bool hasPage(std::string_view label) {
+    return std::ranges::any_of(kResultLabels, [label](std::string_view page) { return page == label; });
+}
+// Every building that can be hit has its page, under its kind's word.
+static_assert(std::ranges::all_of(kTargetKinds, [](Kind kind) { return hasPage(wordFor(kind)); }));
 
 constexpr Size kContinue{220, 96};
 constexpr Point kContinueAt{598, ui::kFooterY};
@@ -82,12 +90,20 @@ void ResultHeader::announceBattle(Kind weapon, Kind target) {
     weapon_ = weapon;
     // At the end of the screen that is away from the fight.
     verdictPlace_ = {theme::kCentre.x, plotOf(target).y < theme::kCentre.y ? 1096.f : 192};
-    const char* assault = weapon == Kind::plane   ? "Air raid"
-                          : weapon == Kind::tanks ? "Tank assault"
-                                                  : "Infantry charge";
-    battleNews_->setText(weapon == Kind::nuke ? "Missile away!"
-                                              : assault + (" on the " + std::string(displayName(target))));
+    const Weapon* assault = weaponOf(weapon);
+    battleNews_->setText(assault
+                             ? std::string(assault->charge) + " on the " + std::string(displayName(target))
+                             : "Missile away!");
     gotoAndStop(kFighting);
+}
+
+void ResultHeader::turnTo(BattleResult result) {
+    result_ = result;
+    switch (result.ending) {
+        case BattleResult::hit: gotoAndStop(wordFor(result.target)); break;
+        case BattleResult::razed: gotoAndStop("base"); break;
+        case BattleResult::repelled: gotoAndStop(kDefeat); break;
+    }
 }
 
 void ResultHeader::showResult() {
@@ -97,19 +113,21 @@ void ResultHeader::showResult() {
 }
 
 std::string ResultHeader::describeResult() const {
-    if (frame() == kDefeat) return "Attack repelled.\n" + std::string(displayName(weapon_)) + " lost.";
-    const auto target = parseWord<Kind>(*label());
-    if (!target) return "The whole base is destroyed.";
+    if (result_.ending == BattleResult::repelled) {
+        return "Attack repelled.\n" + std::string(displayName(weapon_)) + " lost.";
+    }
+    if (result_.ending == BattleResult::razed) return "The whole base is destroyed.";
+    const Kind target = result_.target;
     const auto territory = game_.run().targetedCountry;
     if (!territory) return "Practice target hit.";
 
     const EnemyBase& base = game_.state().territories[*territory];
-    const std::string name(displayName(*target));
-    if (base.buildings[*target].condition == BuildingState::damaged) {
+    const std::string name(displayName(target));
+    if (base.buildings[target].condition == BuildingState::damaged) {
         return name + " damaged.\nOne more hit finishes it.";
     }
     // Presence is cleared only at the next visit, so it still tells what stood at this one.
-    const auto coupled = coupledWith(*target);
+    const auto coupled = coupledWith(target);
     if (coupled && base.buildings[*coupled].owned) {
         return name + " destroyed,\nand the " + (coupled == Kind::nuke ? "nuke" : "plane") + " with it.";
     }

@@ -1,5 +1,6 @@
 #include "battles/choreography.h"
 #include "battles/effects.h"
+#include "battles/weapons.h"
 #include "stage/easing.h"
 #include "ui/compound.h"
 #include "ui/theme.h"

@@ -91,10 +91,9 @@ void Assault::rouseDefenders() {
         defender->gotoAndPlay(kDefenceFrame);
         action_.defenders.insert(kind);
     }
-    const auto poseOf = weapon_.kind == Kind::plane ? plotInAirRaid : plotInGroundAssault;
     for (const Kind kind : kBaseKinds) {
         compound_.slot(kind).moving(
-            [this, poseOf, kind](Moment moment) { return poseOf(action_, kind, timeShown(moment)); });
+            [this, kind](Moment moment) { return weapon_.plotPose(action_, kind, timeShown(moment)); });
     }
 }
 
@@ -113,12 +112,12 @@ void Assault::strike() {
 void Assault::endInVictory() {
     won_ = true;
     gotoAndStop(1);
-    if (target()) report_(wordFor(*target()));
+    if (target()) report_({BattleResult::hit, *target()});
 }
 
 void Assault::endInDefeat() {
     stop();
-    report_("defeat");
+    report_({BattleResult::repelled});
 }
 
 float Assault::timeShown(Moment moment) const {
@@ -159,9 +158,7 @@ void Assault::paintLimelight(const Painter& painter, Moment moment) const {
 }
 
 void Assault::paintAt(const Painter& painter, const Action& action, float time) const {
-    if (weapon_.kind == Kind::infantry) paintInfantryAssault(painter, action, time);
-    if (weapon_.kind == Kind::tanks) paintTankAssault(painter, action, time);
-    if (weapon_.kind == Kind::plane) paintAirRaid(painter, action, time);
+    weapon_.paint(painter, action, time);
 }
 
 NuclearStrike::NuclearStrike(Game& game, Compound& compound, ResultReport report)
@@ -178,7 +175,7 @@ void NuclearStrike::blast() {
     if (enemy()) {
         for (const Kind kind : kBaseKinds) showDamage(destroy(*enemy(), kind));
     }
-    report_("base");
+    report_({BattleResult::razed});
 }
 
 void NuclearStrike::paint(const Painter& painter, Moment moment) const {

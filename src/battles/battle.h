@@ -1,5 +1,5 @@
 // The battle clips. One waits on its first frame until a target is tapped, then fights the attack out, writes
-// the outcome into the record and reports it by a label: the target's kind, "base" or "defeat".
+// the outcome into the record and reports how it ended.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,14 @@
 
 namespace reelfront {
 
-using ResultReport = std::function<void(std::string_view label)>;
+// A building hit, the whole base razed by the nuke, or the attack repelled.
+struct BattleResult {
+    enum Ending { hit, razed, repelled };
+    Ending ending;
+    Kind target = Kind::guns;  // the building that was hit
+};
+
+using ResultReport = std::function<void(BattleResult result)>;
 
 class Battle : public Clip {
 public:

@@ -2,8 +2,8 @@
 // frame.
 #pragma once
 
-#include "battles/weapons.h"
 #include "stage/painter.h"
+#include "state/game_state.h"
 
 namespace reelfront {
 

@@ -2,6 +2,7 @@
 
 #include "battles/choreography.h"
 #include "battles/effects.h"
+#include "battles/weapons.h"
 #include "stage/easing.h"
 #include "ui/compound.h"
 
