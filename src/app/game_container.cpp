@@ -155,7 +155,7 @@ void GameContainer::offerMineCash() {
 
 void GameContainer::goRecruiting() {
     goTo(ScreenId::base);
-    showing<HomeBase>()->warStore().gotoAndStop("units");
+    showing<HomeBase>()->warStore().showUnits();
 }
 
 void GameContainer::returnWithLoot() {

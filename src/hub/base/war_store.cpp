@@ -198,6 +198,10 @@ void WarStore::goComRoomSpin() {
     hub_.goTo(ScreenId::comroom);
 }
 
+void WarStore::showUnits() {
+    gotoAndStop(kUnitsStart + kUpperPage);
+}
+
 void WarStore::openShop() {
     hub_.play(kClick);
     if (!hub_.state().tutorialComplete) hub_.state().tutorialStarted = true;

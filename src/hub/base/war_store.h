@@ -19,6 +19,9 @@ public:
     // Draws what opening either page would need, so that its art can be made ready beforehand.
     static void foresee(const GameState& state, const Painter& painter);
 
+    // Straight to the upper page of the units, with no run and no sound.
+    void showUnits();
+
     Popup& noFunds() { return noFunds_; }
     VideoNotices& videoNotices() { return videoNotices_; }
 

@@ -46,10 +46,9 @@ Menu::Menu(Hub& hub) : Popup("menu", kLastFrame), hub_(hub) {
         {"settingsBtn", "icon/settings", "Settings", [this] { hub_.popups().mysettings.open(); }},
         {"bonusBtn1", "icon/gift", "Daily bonus", [this] { hub_.popups().dailyBonus.open(); }},
         {"inviteBtn1", "icon/invite", "Invite a friend", [this] { follow(settings::kShareLink); }},
-        {"rulesBtn", "icon/rules", "Rules", [this] { hub_.popups().mysettings.gotoAndStop("rules"); }},
+        {"rulesBtn", "icon/rules", "Rules", [this] { hub_.popups().mysettings.showRules(); }},
         {"moreBtn", "icon/more", "More games", [this] { follow(settings::kDeveloperLink); }},
-        {"creditsBtn", "icon/credits", "Credits",
-         [this] { hub_.popups().mysettings.gotoAndStop("credits"); }},
+        {"creditsBtn", "icon/credits", "Credits", [this] { hub_.popups().mysettings.showCredits(); }},
     };
     Point at{0, -282};
     for (const Choice& choice : choices) {

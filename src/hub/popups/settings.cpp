@@ -56,6 +56,14 @@ Settings::Settings(Hub& hub) : Popup("mysettings", kCreditsPage), hub_(hub) {
     layOutResetQuestion();
 }
 
+void Settings::showRules() {
+    gotoAndStop(kRulesPage);
+}
+
+void Settings::showCredits() {
+    gotoAndStop(kCreditsPage);
+}
+
 Node& Settings::addPage(int frame, std::string_view title, Size size) {
     Node& page = ui::dialog(during(frame), title, size);
     ui::button(page, "backBtnSet", {0, size.height / 2 - 86}, {{280, 96}, ui::Tone::gold, {}, "Back"})

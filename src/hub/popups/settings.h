@@ -11,6 +11,9 @@ class Settings : public Popup {
 public:
     explicit Settings(Hub& hub);
 
+    // Opened from the menu on a further page.
+    void showRules();
+    void showCredits();
     // Closes it together with its reset question.
     void dismiss();
 
