@@ -48,7 +48,7 @@ public:
     void goRecruiting() override;
     void returnWithLoot() override;
     void showRewardAds(AdRequest request) override { rewards_.showRewardAds(request); }
-    void buyComplete(std::string_view item) override { rewards_.buyComplete(item); }
+    void buyComplete(const StoreItem& item) override { rewards_.buyComplete(item); }
 
     Screen& screen() { return *screen_; }
     // The screen, if it is a T.

@@ -71,11 +71,10 @@ void Rewards::onRewarded() {
     }
 }
 
-void Rewards::buyComplete(std::string_view item) {
+void Rewards::buyComplete(const StoreItem& item) {
     game_.sounds().play(kClick);
     game_.sounds().play(Sound::buy);
-    const auto* known = std::ranges::find(kStoreItems, item, &StoreItem::id);
-    if (known != kStoreItems.end()) pay(known->grant);
+    pay(item.grant);
     game_.saveGame();
     game_.popups().cashStore.close();
 }

@@ -1,8 +1,6 @@
 // Rewarded videos and store grants: asks the advertising service for a video, and pays what has been earned.
 #pragma once
 
-#include <string_view>
-
 #include "hub/hub.h"
 #include "hub/popups/grants.h"
 #include "hub/popups/video_notices.h"
@@ -17,7 +15,7 @@ public:
     Rewards(GameContainer& game, Ads& ads);
 
     void showRewardAds(AdRequest request);
-    void buyComplete(std::string_view item);
+    void buyComplete(const StoreItem& item);
 
     // From a request until its video has failed, been closed or paid.
     bool adsRunning() const { return adsRunning_; }

@@ -1,8 +1,6 @@
 // What the player's own screens may ask of the game container, beyond what every screen may.
 #pragma once
 
-#include <string_view>
-
 #include "platform/platform.h"
 #include "ui/game.h"
 #include "ui/screen.h"
@@ -10,6 +8,7 @@
 namespace reelfront {
 
 struct SharedPopups;
+struct StoreItem;
 class Tutorial;
 
 // Who asks for a rewarded video.
@@ -38,7 +37,7 @@ public:
     virtual void resetGame() = 0;
 
     virtual void showRewardAds(AdRequest request) = 0;
-    virtual void buyComplete(std::string_view item) = 0;
+    virtual void buyComplete(const StoreItem& item) = 0;
 };
 
 }  // namespace reelfront

@@ -129,7 +129,9 @@ TEST_F(RewardsTest, ItemsGrantTheirAmountsUpToTheLimit) {
     }
 
     state().cash = state().spins = 2'147'483'600;
-    for (const char* item : {"pack3", "spin3", "no such item"}) game->shell().game().buyComplete(item);
+    for (const std::string_view id : {"pack3", "spin3"}) {
+        game->shell().game().buyComplete(*std::ranges::find(kStoreItems, id, &StoreItem::id));
+    }
     EXPECT_EQ(stored("cash"), "2147483647");
     EXPECT_EQ(stored("spins"), "2147483647");
 }

@@ -88,7 +88,7 @@ void CashStore::layOut(const Page& page) {
         if (item.grant.currency != page.currency) continue;
         addOffer(box, page.offerButtons, place++, "store/" + std::string(item.id), item.grant,
                  {{260, 88}, ui::Tone::olive, {}, "Take"})
-            .onTap([this, id = item.id] { hub_.buyComplete(id); });
+            .onTap([this, &item] { hub_.buyComplete(item); });
     }
 
     const Currency other = page.currency == Currency::cash ? Currency::spins : Currency::cash;
