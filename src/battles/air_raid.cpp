@@ -96,23 +96,6 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
                      .turn = 14 * wobble(drift, 1, 2)});
 }
 
-// The nuclear strike
-
-constexpr float kMissileFall = 26;
-constexpr Color kAlarm = Color::rgb(0x38100C);
-
-void paintMushroom(const Painter& painter, Point target, float since) {
-    const float grown = easeOut(progress(since, 0, 34));
-    const float opacity = 1 - progress(since, 50, kNukeEnd - kNukeBlast - 1);
-    // As it grows it drifts away from the screen's edges, so that all of it is seen.
-    const Point ground = mix(target, {std::clamp(target.x, 260.f, 460.f), std::max(target.y, 700.f)}, grown);
-    const float height = std::clamp(target.y - 440, 360.f, 440.f) * grown;
-    const Painter cloud = painter.posed({.at = ground, .opacity = opacity});
-    cloud.clipped({-200, -height, 400, height}).picture({"battle/mushroom_stem"}, {.at = {0, 210 - height}});
-    cloud.picture({"battle/mushroom_base"}, {.scale = mix(0.3f, 1, grown)});
-    cloud.picture({"battle/mushroom_cap"}, {.at = {0, -height - 40}, .scale = mix(0.35f, 1, grown)});
-}
-
 }  // namespace
 
 Pose plotInAirRaid(const Action& action, Kind kind, float time) {
@@ -141,33 +124,6 @@ void paintAirRaid(const Painter& painter, const Action& action, float time) {
     const Point at = flightPlace(action, time);
     paintPlane(painter, at, degreesOf(flightPlace(action, time + 0.01f) - at) + 90, 1);
     if (action.defenders.contains(Kind::aaguns)) paintFlak(painter, action, time);
-}
-
-void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast) {
-    if (sinceBlast < 0) {
-        const float time = sinceBlast + kNukeBlast;
-        const float siren = std::abs(std::sin(time * kPi / 12));
-        painter.fill(kCanvas.grown(20), kAlarm.faded(progress(time, 1, 8) * mix(0.5f, 0.72f, siren)));
-
-        paintReticle(painter, target, time, kNukeBlast);
-        const auto placeAt = [target](float when) {
-            const float fallen = progress(when, -kMissileFall, 0);
-            return Point{target.x, mix(-60, target.y - 190, mix(fallen, easeIn(fallen), 0.5f))};
-        };
-        for (float trailed = -kMissileFall; trailed < 0; trailed += 2) {
-            paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -160}, sinceBlast - trailed, 14);
-        }
-        if (sinceBlast > -kMissileFall)
-            painter.picture({"battle/missile", 1.2f}, {.at = placeAt(sinceBlast)});
-        return;
-    }
-    const float wave = progress(sinceBlast, 3, 20);
-    if (wave > 0 && wave < 1) {
-        painter.picture({"battle/shockwave"},
-                        {.at = target, .scale = mix(0.6f, 2.2f, easeOut(wave)), .opacity = 1 - wave});
-    }
-    paintMushroom(painter, target, sinceBlast);
-    painter.fill(kCanvas, theme::kCream.faded(1 - progress(sinceBlast, 2, 9)));
 }
 
 }  // namespace reelfront
