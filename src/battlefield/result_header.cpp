@@ -25,8 +25,9 @@ static_assert(std::string_view(kResultLabels[kTutorialResult - kFirstResult]) ==
 constexpr bool hasPage(std::string_view label) {
     return std::ranges::any_of(kResultLabels, [label](std::string_view page) { return page == label; });
 }
-// Every building that can be hit has its page, under its kind's word.
-static_assert(std::ranges::all_of(kTargetKinds, [](Kind kind) { return hasPage(wordFor(kind)); }));
+// Every building that can be hit has its page, under its kind's word, and so has the nuke's blast.
+static_assert(std::ranges::all_of(kTargetKinds, [](Kind kind) { return hasPage(wordFor(kind)); }) &&
+              hasPage("base"));
 
 constexpr Size kContinue{220, 96};
 constexpr Point kContinueAt{598, ui::kFooterY};
