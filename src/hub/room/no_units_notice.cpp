@@ -1,5 +1,6 @@
 #include "hub/room/no_units_notice.h"
 
+#include "hub/popups/shared_popups.h"
 #include "ui/widgets.h"
 
 namespace reelfront {
@@ -19,7 +20,11 @@ NoUnitsNotice::NoUnitsNotice(Hub& hub) : Popup("noUnits", kBanner), hub_(hub) {
     ui::button(row, "recruitBtn", ui::kRightButton, {ui::kHalfButton, ui::Tone::gold, {}, "Recruit"})
         .onTap([this] { goStoreRecruit(); });
 
-    Node& banner = ui::frame(during(kBanner), "ui/bar", {360, 200}, {680, 112}).moving(ui::popIn);
+    // The finale owns the screen: a reminder to recruit would stand stale above it.
+    Node& banner =
+        ui::frame(during(kBanner), "ui/bar", {360, 200}, {680, 112}).moving(ui::popIn).shownWhile([&hub] {
+            return !hub.popups().gameover.isOpen();
+        });
     ui::picture(banner, "icon/warning", {-280, 0});
     ui::label(banner, "You have no units to attack with!", theme::bold(28).aligned(Align::left).wrapped(320),
               {-228, 0});
