@@ -13,14 +13,14 @@ namespace {
 constexpr int kChoosing = 1;
 constexpr int kFighting = 2;
 constexpr int kFirstResult = 3;
-constexpr int kTutorialResult = 12;
 constexpr int kDefeat = 16;
 
-// From kFirstResult on. The tutorial attacks the tanks, so they have its page.
+// From kFirstResult on.
 constexpr std::array kResultLabels{"guns",       "infantry", "airport",    "plane",      "aaguns",
                                    "warfactory", "barracks", "powerplant", "techcenter", "tanks",
                                    "mine",       "silo",     "base",       "defeat"};
-static_assert(std::string_view(kResultLabels[kTutorialResult - kFirstResult]) == "tanks");
+// The tutorial attacks the tanks, so their page is the tutorial's.
+constexpr std::string_view kTutorialResult = "tanks";
 
 constexpr bool hasPage(std::string_view label) {
     return std::ranges::any_of(kResultLabels, [label](std::string_view page) { return page == label; });
@@ -73,7 +73,7 @@ void ResultHeader::layOutResult() {
     Node& victory = during(kFirstResult, kDefeat - 1);
     addVerdict(victory, verdictPlace_, "Victory!", "ui/ribbon", "icon/trophy");
     ui::button(victory, "continBtn1", kContinueAt, {kContinue, ui::Tone::gold, {}, "Continue"}).onTap([this] {
-        if (frame() == kTutorialResult) {
+        if (label() == kTutorialResult) {
             goBacktoComroomTUT();
         } else {
             goBacktoComroom1();
@@ -109,7 +109,7 @@ void ResultHeader::turnTo(BattleResult result) {
 
 void ResultHeader::showResult() {
     resultNews_->setText(describeResult());
-    if (frame() == kTutorialResult) game_.tutorialStep();
+    if (label() == kTutorialResult) game_.tutorialStep();
     medalDelay_->nextTick("checkifShowMedal", [this] { medals_.checkifShowMedal(); });
 }
 

@@ -194,7 +194,7 @@ void WarStore::enteredFrame(int previous) {
 
 void WarStore::goComRoomSpin() {
     hub_.play(kClick);
-    if (!hub_.state().tutorialComplete) hub_.tutorial().gotoAndStop("spint");
+    if (!hub_.state().tutorialComplete) hub_.tutorial().turnTo(TutorialPage::spin);
     hub_.goTo(ScreenId::comroom);
 }
 

@@ -8,24 +8,40 @@ namespace {
 
 enum class OwnButton { none, next, finish };
 
+// Where the arrow comes in from, to keep it off what the page speaks of.
+enum class Approach {
+    // From below a control near the top or a lit context, else from above.
+    aboveOrBelow,
+    fromTheRight,
+    // Up at a lit store card, from under its picture: over the next card's picture, clear of its words.
+    underTheCardArt,
+};
+
 struct Focus {
     const char* control = nullptr;
     // What is lit, from the control's centre, if that is more than the control.
     Rect context{};
-    // Whether the arrow comes in from the right, to keep it off what lies above and below.
-    bool fromTheRight = false;
+    Approach approach = Approach::aboveOrBelow;
 };
 
 constexpr Rect kStoreCard{-414, -163, 624, 214};
 constexpr Rect kNotice{-445, -550, 620, 646};
 
+// Across the speech box from its centre, where its buttons hang below it.
+struct ButtonPlaces {
+    float main = 216;
+    float skip = -256;
+};
+
 struct Page {
-    const char* advice;
+    std::string_view advice;
     float y;                       // of the speech box, clear of what the page is about
     std::array<Focus, 2> focus{};  // it points at the first of these that can be tapped
     OwnButton button = OwnButton::none;
     // Whether tapping the control would get the player nowhere, so that the page must not insist on it.
     bool (*futile)(const GameState&) = nullptr;
+    TutorialPage name = TutorialPage::none;
+    ButtonPlaces buttons{};
 };
 
 template <Kind Wanted>
@@ -38,33 +54,38 @@ bool unarmed(const GameState& state) {
 }
 
 constexpr int kFirstPage = 2;
-constexpr int kSpinPage = 7;
-constexpr int kFirstSkippablePage = 9;
-constexpr int kDebriefPage = 13;
 
-constexpr Page kPages[] = {
+const std::string kConquestAdvice =
+    std::to_string(kTerritories.size()) +
+    " territories, each with a base. Destroy all of a base and its land is yours.";
+
+const Page kPages[] = {
     {"Welcome, Commander! This empty field is your base. Tap Build to break ground.",
      820,
      {Focus{"buildshopBtn"}}},
     {"Every army starts with a roof over its head. Build the barracks.",
      960,
-     {Focus{"buyBarracks", kStoreCard}},
+     {Focus{"buyBarracks", kStoreCard, Approach::underTheCardArt}},
      OwnButton::none,
      alreadyOwned<Kind::barracks>},
     {"Splendid! Now let's fill those bunks. Tap Recruit.", 460, {Focus{"recruitshopBtn"}}},
     {"Infantry is cheap and eager. Recruit a squad.",
      760,
-     {Focus{"buyInfantry", kStoreCard}},
+     {Focus{"buyInfantry", kStoreCard, Approach::underTheCardArt}},
      OwnButton::none,
      alreadyOwned<Kind::infantry>},
     {"The troops are ready. Follow me to the command room.", 460, {Focus{"comRmBtn"}}},
-    {"This machine runs the war: it pays cash and orders attacks. Give it a spin!",
-     250,
-     {Focus{"spinBtn", {}, true}}},
+    {.advice = "This machine runs the war: it pays cash and orders attacks. Give it a spin!",
+     .y = 250,
+     .focus = {Focus{"spinBtn", {}, Approach::fromTheRight}},
+     .name = TutorialPage::spin},
     {"Round and round she goes. I have a good feeling about this one!", 250},
-    {"An attack! Drill first: tap the practice island, then Attack.",
-     140,
-     {Focus{"attackitBtn", kNotice}, {"MEXbtn"}}},
+    // Skip stands over Canada's empty north, off the pins of Alaska and Greenland.
+    {.advice = "An attack! Drill first: tap the practice island, then Attack.",
+     .y = 140,
+     .focus = {Focus{"attackitBtn", kNotice}, {"MEXbtn"}},
+     .name = TutorialPage::drill,
+     .buttons = {.skip = 90}},
     {"Each attack goes for one target. Tap their tanks!",
      270,
      {Focus{"tankstarget"}},
@@ -72,18 +93,29 @@ constexpr Page kPages[] = {
      unarmed},
     {"Charge! Your strongest unit always leads the attack.", 420},
     {"Direct hit! Every victory earns a bonus. Let's go and collect it.", 440, {Focus{"continBtn1"}}},
-    {"Well fought! Now come and see what is left to conquer.", 860, {Focus{"worldBtn"}}},
-    {"47 territories, each with a base. Destroy all of a base and its land is yours.",
-     900,
-     {},
-     OwnButton::next},
+    {.advice = "Well fought! Now come and see what is left to conquer.",
+     .y = 860,
+     .focus = {Focus{"worldBtn"}},
+     .name = TutorialPage::debrief},
+    // Over the top bar, with both buttons between the pins of Alaska, Canada and Greenland.
+    {.advice = kConquestAdvice, .y = 132, .button = OwnButton::next, .buttons = {.main = 80, .skip = -120}},
     {"The arrows scroll the map. For now, head back to the command room.", 640, {Focus{"menuBtnMap"}}},
     {"One last thing. Open the menu.", 640, {Focus{"menuBtn"}}},
     {"Here are the rules, the settings and your daily bonus. Claim it every day!", 1000, {}, OwnButton::next},
     {"That's all, Commander. Spin, build, and bring me the world!", 1000, {}, OwnButton::finish},
 };
 
-constexpr int kLastPage = kFirstPage + std::size(kPages) - 1;
+const int kLastPage = kFirstPage + static_cast<int>(std::size(kPages)) - 1;
+
+int pageNamed(TutorialPage name) {
+    for (int page = kFirstPage; page <= kLastPage; ++page) {
+        if (kPages[page - kFirstPage].name == name) return page;
+    }
+    throw std::out_of_range("no such tutorial page");
+}
+
+// Skip is offered from the drill on, once the player has seen the whole road to a battle.
+const int kFirstSkippablePage = pageNamed(TutorialPage::drill);
 constexpr Size kBox{690, 200};
 
 const Page& pageAt(int frame) {
@@ -102,7 +134,13 @@ void paintSpotlight(const Painter& painter, const Rect& control, const Focus& fo
 
     // The arrow bounces for a few seconds and then holds still, so that the screen can rest.
     const float bounce = 20 * std::abs(std::sin(progress(age, 0, 120) * 7 * kPi));
-    if (focus.fromTheRight) {
+    if (focus.approach == Approach::underTheCardArt) {
+        constexpr float kArtFromCardEdge = 112;
+        painter.picture({"ui/pointer"},
+                        {.at = {spot.x + kArtFromCardEdge, spot.bottom() + 62 + bounce}, .turn = 180});
+        return;
+    }
+    if (focus.approach == Approach::fromTheRight) {
         painter.picture({"ui/pointer"},
                         {.at = control.centre() + Point{control.width / 2 + 62 + bounce, 0}, .turn = 90});
         return;
@@ -116,8 +154,8 @@ void paintSpotlight(const Painter& painter, const Rect& control, const Focus& fo
 }  // namespace
 
 Tutorial::Tutorial(Hub& hub, Node& beneath) : Clip("tutorial", kLastPage), hub_(hub), beneath_(beneath) {
-    setLabel("spint", kSpinPage);
-    onFrame(kDebriefPage, [this] { preparePracticeBase(); });
+    setLabel("spint", pageNamed(TutorialPage::spin));
+    onFrame(pageNamed(TutorialPage::debrief), [this] { preparePracticeBase(); });
     for (int page = kFirstPage; page <= kLastPage; ++page) layOutPage(page);
 }
 
@@ -135,7 +173,7 @@ void Tutorial::layOutPage(int number) {
     ui::picture(box, "people/advisor", {-236, -16});
     ui::label(box, page.advice, theme::bold(30, theme::kNight).aligned(Align::left).wrapped(440), {-124, -2});
 
-    const Point mainPlace{216, kBox.height / 2 + 34};
+    const Point mainPlace{page.buttons.main, kBox.height / 2 + 34};
     if (page.button == OwnButton::next) {
         ui::button(box, "tutnxtBtn", mainPlace, {{220, 96}, ui::Tone::gold, {}, "Next"}).onTap([this] {
             nextFrame();
@@ -146,13 +184,18 @@ void Tutorial::layOutPage(int number) {
             tutFin();
         });
     } else if (number >= kFirstSkippablePage) {
-        ui::button(box, "tutFinBtn", {-256, mainPlace.y}, {{140, 80}, ui::Tone::steel, {}, "Skip"})
+        ui::button(box, "tutFinBtn", {page.buttons.skip, mainPlace.y},
+                   {{140, 80}, ui::Tone::steel, {}, "Skip"})
             .onTap([this] { tutFin(); });
     }
 }
 
 void Tutorial::begin() {
     gotoAndStop(kFirstPage);
+}
+
+void Tutorial::turnTo(TutorialPage page) {
+    gotoAndStop(pageNamed(page));
 }
 
 void Tutorial::tutCheck1() {

@@ -8,12 +8,21 @@
 
 namespace reelfront {
 
+// The pages that the game speaks of by name, so that a page more or less moves none of them.
+enum class TutorialPage {
+    none,
+    spin,     // at the reel, which the war store's way out leads to
+    drill,    // the first battle's choice of target, from which the tutorial can be skipped
+    debrief,  // after the first battle, which readies the practice base for another
+};
+
 class Tutorial : public Clip {
 public:
     // `beneath` holds everything that the overlay lies over.
     Tutorial(Hub& hub, Node& beneath);
 
     void begin();
+    void turnTo(TutorialPage page);
     // Opens the first page for a player who has not yet acted on it.
     void tutCheck1();
 
