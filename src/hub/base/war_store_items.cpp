@@ -1,13 +1,27 @@
 #include "hub/base/war_store_items.h"
 
+#include <algorithm>
+
+#include "hub/economy.h"
+#include "state/numbers.h"
+
 namespace reelfront {
 
 using enum Kind;
 
+namespace {
+
+// Worded from the sums themselves, so that a change of balance cannot make the store lie.
+const std::string kMinePurpose = "Digs up " + formatCash(kMineIncome) + " for you to collect every hour.";
+const std::string kSpyPurpose =
+    "Robs up to " + formatCash(std::ranges::max(kLoot)) + " when the reel lands on Steal.";
+
+}  // namespace
+
 // clang-format off
 const WarShelf kBuildingsForSale{{
     {mine,       200'000, {},           "buyMine",       "checkMine",       "",
-     "Digs up $2,000 for you to collect every hour."},
+     kMinePurpose},
     {barracks,   100'000, {},           "buyBarracks",   "checkBarracks",   "",
      "Trains infantry and, with a tech center, spies."},
     {powerplant, 200'000, {},           "buyPowerplant", "checkPowerplant", "",
@@ -26,7 +40,7 @@ const WarShelf kUnitsForSale{{
     {infantry,     1'000, {barracks},             "buyInfantry", "checkInfantry", "infantryLock",
      "Cheap attackers. They need two wins to level a building."},
     {thief,        5'000, {barracks, techcenter}, "buySpy",      "checkSpy",      "spyLock",
-     "Robs up to $300,000 when the reel lands on Steal."},
+     kSpyPurpose},
     {tanks,       50'000, {warfactory},           "buyTanks",    "checkTanks",    "tanksLock",
      "Destroy any target in one hit. Stopped by guns and tanks."},
     {guns,        50'000, {warfactory},           "buyGun",      "checkGuns",     "gunLock",

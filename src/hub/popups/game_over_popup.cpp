@@ -11,10 +11,10 @@ GameOverPopup::GameOverPopup(Hub& hub) : Popup("gameover"), hub_(hub) {
     ui::glory(box, {0, -150}, 0.85f);
     ui::picture(box, "scene/victory", {0, -150});
     ui::label(box, "The war is over", theme::heading(64, theme::kGold), {0, 60});
-    ui::label(
-        box,
-        "All 47 territories fly your flag. Stay and collect your rewards, or wipe the map for a new war.",
-        theme::sentence(28).wrapped(540), {0, 158});
+    ui::label(box,
+              "All " + std::to_string(kTerritories.size()) +
+                  " territories fly your flag. Stay and collect your rewards, or wipe the map for a new war.",
+              theme::sentence(28).wrapped(540), {0, 158});
 
     Node& row = box.add().at({0, 286});
     ui::button(row, "resetBtn3", ui::kLeftButton, {ui::kHalfButton, ui::Tone::rust, {}, "New game"})

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "hub/economy.h"
+#include "state/game_state.h"
 #include "ui/widgets.h"
 
 namespace reelfront {
@@ -10,24 +12,28 @@ namespace {
 struct Entry {
     const char* icon;
     const char* title;
-    const char* text;
+    std::string text;
 };
 
-constexpr Entry kRules[] = {
+// The rules that quote the game's figures are worded from them, so that a change of balance cannot make
+// them lie.
+const Entry kRules[] = {
     {"icon/room", "Spin",
-     "Win cash, spins, attacks and thefts on the reel. You regain 5 spins an hour, up to 50."},
+     "Win cash, spins, attacks and thefts on the reel. You regain " + std::to_string(kSpinsPerHour) +
+         " spins an hour, up to " + std::to_string(kFullSpins) + "."},
     {"icon/build", "Build", "Buildings unlock units. A mine pays every hour; a spy steals fortunes."},
     {"icon/attack", "Attack",
      "Your best unit fights. Infantry needs two wins per building; a nuke razes all."},
     {"icon/broken_shield", "Expect losses",
      "A strong base repels up to three attacks, and you lose the unit you sent."},
     {"icon/flag", "Conquer",
-     "Destroy a whole base to take its territory and collect its cash. Take all 47 to win."},
+     "Destroy a whole base to take its territory and collect its cash. Take all " +
+         std::to_string(kTerritories.size()) + " to win."},
     {"icon/clock", "Report daily",
      "A bonus waits every day. Each full day, raiders may take a piece of your base."},
 };
 
-constexpr Entry kCredits[] = {
+const Entry kCredits[] = {
     {"icon/trophy", "Game, art and music", "The Reelfront developers"},
     {"icon/rules", "Type", "Bebas Neue by Ryoichi Tsunekawa and Play by Jonas Hecksher (Open Font License)"},
     {"icon/world", "Map and flags",
