@@ -19,11 +19,13 @@ VideoNotices::VideoNotices(Node& store)
     });
     ui::label(plate, "Loading video", theme::heading(44), {0, 60});
 
-    Node& toast =
-        ui::frame(noVideo.during(2, kNoVideoFrames), "ui/bubble", {360, 712}, {620, 150}).moving(ui::popIn);
-    ui::picture(toast, "icon/warning", {-236, 0}, 1.2f);
-    ui::label(toast, "No video is available.\nPlease try again later.",
-              theme::bold(32, theme::kNight).aligned(Align::left), {-170, 0});
+    // The same plate over the same dim as the loading notice that it follows.
+    Node& failed = noVideo.during(2, kNoVideoFrames);
+    ui::backdrop(failed);
+    Node& toast = ui::frame(failed, "ui/bar", theme::kCentre, {620, 190}).moving(ui::popIn);
+    ui::picture(toast, "icon/warning", {-220, 0}, 1.2f);
+    ui::label(toast, "No video is available.\nPlease try again later.", theme::bold(32).aligned(Align::left),
+              {-150, 0});
 }
 
 void VideoNotices::reportNoVideo() {

@@ -65,6 +65,14 @@ void CommandRoom::layOutFooter() {
 
 void CommandRoom::layOutWinBonus() {
     winBonus_.onFrame(2, [this] { hub_.play(Sound::coinsmed); });
+    // Dimmed under like every popup, but only for as long as the banner stands, and without holding taps up.
+    // The dim lies below the front layer, so that the coins and the cash they bring stay bright.
+    popups_.add<Drawing>([this](const Painter& painter, Moment moment) {
+        if (winBonus_.frame() == 1) return;
+        const float time = winBonus_.playhead(moment);
+        const float shown = progress(time, 0, 4) - progress(time, 44, kWinBonusFrames + 1);
+        painter.fill(kCanvas, theme::kDim.faded(shown));
+    });
     Node& banner =
         winBonus_.during(2, kWinBonusFrames).at(kReelCentre + Point{0, 30}).moving([this](Moment moment) {
             const float time = winBonus_.playhead(moment);
