@@ -12,6 +12,7 @@ enum LampLook { kLit = 1, kGreyed };
 
 constexpr Rect kWindow = Rect::around(kReelCentre, {320, 360});
 constexpr float kPitch = 264;
+constexpr float kLampRowY = 813;
 constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
 
 // Clockwise from the bottom left, where the room's picture has its sockets.
@@ -39,16 +40,21 @@ float bounceAfterStop(float ticks) {
 
 ReelStrip::ReelStrip(const GameState& state, std::function<StripPose(Moment)> pose)
     : pose_(std::move(pose)),
-      noAttack_(addLamp("noAttack", "room/lamp_attack", 270, state.ownsAny(kAttackUnits))),
-      noThief_(addLamp("noThief", "room/lamp_thief", 450, state.owns(Kind::thief))) {
-    addLamp("noDefend", "room/lamp_defend", 360, state.ownsAny(kDefenders));
+      lampPanel_(ui::frame(*this, "ui/card", {360, kLampRowY}, {276, 86})),
+      noAttack_(addLamp("noAttack", "room/lamp_attack", "Attack", 270, state.ownsAny(kAttackUnits))),
+      noThief_(addLamp("noThief", "room/lamp_thief", "Steal", 450, state.owns(Kind::thief))) {
+    addLamp("noDefend", "room/lamp_defend", "Defend", 360, state.ownsAny(kDefenders));
 }
 
-Clip& ReelStrip::addLamp(std::string name, const std::string& art, float x, bool lit) {
+// Each lamp over its name, on one panel, as on a console.
+Clip& ReelStrip::addLamp(std::string name, const std::string& art, std::string_view says, float x, bool lit) {
     Clip& lamp = add<Clip>(std::move(name), kGreyed);
-    lamp.at({x, 812});
-    ui::picture(lamp.during(kLit), art, {});
-    ui::picture(lamp.during(kGreyed), art + "_off", {});
+    lamp.at({x, kLampRowY});
+    constexpr Point kBulb{0, -16};
+    constexpr float kBulbScale = 0.72f;
+    ui::picture(lamp.during(kLit), art, kBulb, kBulbScale);
+    ui::picture(lamp.during(kGreyed), art + "_off", kBulb, kBulbScale);
+    ui::label(lamp, says, theme::heading(26), {0, 26});
     lamp.gotoAndStop(lit ? kLit : kGreyed);
     return lamp;
 }
@@ -81,8 +87,8 @@ void ReelStrip::paintSymbol(const Painter& painter, ReelOutcome outcome) const {
                  theme::stamped(62, paysCash ? theme::kDarkOlive : theme::kDarkRust), {.at = {0, 94}});
     if (!greyed) return;
     painter.picture({"reel/cash2", 0.7f}, {.at = {50, 10}});
-    painter.text(outcome == ReelOutcome::attack ? "No units" : "No spy", theme::heading(38),
-                 {.at = {-62, -80}, .turn = -8});
+    // What it pays, since the lamp below already says what is missing.
+    painter.text("Cash instead", theme::heading(38), {.at = {-44, -80}, .turn = -8});
 }
 
 void ReelStrip::paintEverySymbol(const Painter& painter) const {

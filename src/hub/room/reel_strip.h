@@ -30,10 +30,11 @@ protected:
     void paint(const Painter& painter, Moment moment) const override;
 
 private:
-    Clip& addLamp(std::string name, const std::string& art, float x, bool lit);
+    Clip& addLamp(std::string name, const std::string& art, std::string_view says, float x, bool lit);
     void paintSymbol(const Painter& painter, ReelOutcome outcome) const;
 
     std::function<StripPose(Moment)> pose_;
+    Node& lampPanel_;
     Clip& noAttack_;
     Clip& noThief_;
 };
