@@ -16,12 +16,13 @@ CashBar::CashBar(const GameState& state) : Node("cashBar"), state_(state), shown
     const Motion swell = [this](Moment moment) {
         return Pose{.scale = change_ > 0 ? 1 + 0.16f * arch(progress(sinceChange(moment), 0, 8)) : 1};
     };
+    // Under the well, which the change drops out of and goes back into.
+    add<Drawing>([this](const Painter& painter, Moment moment) { paintChange(painter, moment); });
     ui::frame(*this, "ui/well", {226, kPurse.y}, {380, 72});
     ui::picture(*this, "icon/cash", kPurse, 1.15f).moving(swell);
     cashTxt_ = &ui::label(*this, formatCash(shown_), theme::bold(38, theme::kGold).fitted(296),
                           {252, kPurse.y}, "cashTxt");
     cashTxt_->moving(swell);
-    add<Drawing>([this](const Painter& painter, Moment moment) { paintChange(painter, moment); });
 }
 
 void CashBar::textup() {
@@ -37,13 +38,16 @@ void CashBar::textupNextTick() {
 }
 
 void CashBar::paintChange(const Painter& painter, Moment moment) const {
-    if (change_ == 0) return;
     const float time = sinceChange(moment);
+    if (change_ == 0 || time >= kCalloutTicks) return;
     const std::string sum = formatNumbers(static_cast<double>(std::abs(change_)), true);
+    // It never fades, which would let it sink into a bright backdrop: it rests in the gap above whatever
+    // stands under the bar, and then goes back up behind the well.
+    const float drop =
+        easeOut(progress(time, 0, 10)) - easeIn(progress(time, kCalloutTicks - 8, kCalloutTicks));
     painter.text((change_ > 0 ? "+$" : "-$") + sum,
                  theme::figures(36, change_ > 0 ? theme::kLeaf : theme::kEmber),
-                 {.at = {252, mix(104, 124, easeOut(progress(time, 0, 10)))},
-                  .opacity = 1 - progress(time, kCalloutTicks - 8, kCalloutTicks)});
+                 {.at = {252, mix(kPurse.y, 114, drop)}});
 }
 
 void ui::plusCashButton(Node& parent, Game& game) {
