@@ -34,8 +34,8 @@ void SaveIndicator::paint(const Painter& painter, Moment moment) const {
     if (succeeded_) {
         const Painter sign =
             painter.posed({.at = {556, 60}, .opacity = fadeOut(*this, moment, kSavedFrames)});
-        sign.picture({"icon/save", 0.55f}, {.at = {0, -14}});
-        sign.text(*text(), theme::heading(24), {.at = {0, 20}});
+        sign.picture({"icon/save", 0.5f}, {.at = {0, -18}});
+        sign.text(*text(), theme::heading(32), {.at = {0, 20}});
     } else {
         const Painter sign =
             painter.posed({.at = {360, 160}, .opacity = fadeOut(*this, moment, kNotSavedFrames)});
