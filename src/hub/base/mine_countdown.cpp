@@ -1,5 +1,7 @@
 #include "hub/base/mine_countdown.h"
 
+#include <algorithm>
+
 #include "ui/widgets.h"
 
 namespace reelfront {
@@ -30,12 +32,17 @@ MineCountdown::MineCountdown(Hub& hub)
 
 void MineCountdown::restart() {
     mineTimer_.restart();
-    onMineTimer();
+    // Its first reading, ahead of its first second: the full count, 300:00, is not a reading it makes.
+    show(std::max(0, mineTimer_.secondsLeft() - 1));
 }
 
 void MineCountdown::onMineTimer() {
-    txtMins2_->setText(twoDigits(mineTimer_.secondsLeft() / 60));
-    txtSecs2_->setText(twoDigits(mineTimer_.secondsLeft() % 60));
+    show(mineTimer_.secondsLeft());
+}
+
+void MineCountdown::show(int secondsLeft) {
+    txtMins2_->setText(twoDigits(secondsLeft / 60));
+    txtSecs2_->setText(twoDigits(secondsLeft % 60));
 }
 
 void MineCountdown::onMineComplete() {

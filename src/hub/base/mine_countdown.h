@@ -17,6 +17,7 @@ public:
 private:
     void onMineTimer();
     void onMineComplete();
+    void show(int secondsLeft);
 
     Hub& hub_;
     SecondTimer mineTimer_;
