@@ -1,5 +1,7 @@
 #include "hub/base/war_store_panel.h"
 
+#include <functional>
+
 #include "ui/compound.h"
 #include "ui/widgets.h"
 
@@ -31,9 +33,14 @@ WarStorePanel::WarStorePanel(const GameState& state, const WarShelf& shelf,
         });
         ui::label(card, item.purpose, theme::sentence(24).aligned(Align::left).wrapped(384),
                   {kTextLeft, -18});
-        ui::button(card, std::string(item.buyButton), kButtonAt,
-                   {kButton, ui::Tone::olive, {}, kStructures.contains(item.kind) ? "Build" : "Recruit"})
-            .onTap([buy, &item] { buy(item); });
+        // Out of reach, the button stands in steel beside its price in red, and still says why when tapped.
+        Button& buyButton = ui::tapArea(card, std::string(item.buyButton), kButtonAt, kButton);
+        buyButton.onTap([buy, &item] { buy(item); });
+        const auto affordable = [this, &item] { return state_.cash >= item.price; };
+        const std::string_view caption = kStructures.contains(item.kind) ? "Build" : "Recruit";
+        ui::buttonFace(buyButton.add().shownWhile(affordable), {kButton, ui::Tone::olive, {}, caption});
+        ui::buttonFace(buyButton.add().shownWhile(std::not_fn(affordable)),
+                       {kButton, ui::Tone::steel, {}, caption});
 
         Clip& tick = card.add<Clip>(std::string(item.tick), kTicked);
         ui::buttonFace(tick.during(kTicked).at(kButtonAt), {kButton, ui::Tone::dark, "icon/tick", "Owned"});
