@@ -59,5 +59,25 @@ TEST_F(CommandRoomTest, TheWarIsOverOnlyWhenAll47AreConqueredAndItsRewardIsNever
     }
 }
 
+TEST_F(CommandRoomTest, NothingStaleStandsAboveTheFinale) {
+    const auto bannerDrawn = [this] {
+        return std::ranges::any_of(game->shell().stage().scene(0), [](const Drawable& item) {
+            const auto* words = std::get_if<Lettering>(&item.what);
+            return words && words->text == "You have no units to attack with!";
+        });
+    };
+    startAfresh();
+    game->goToBase();
+    for (const Territory id : kTerritories) land(id).state = TerritoryState::conquered;
+    tap("comRmBtn");
+    game->tick();
+    ASSERT_EQ(frame("gameover"), 2);
+    ASSERT_EQ(frame("noUnits"), 3);
+    EXPECT_FALSE(bannerDrawn());
+
+    tap("cancelBtn3");
+    EXPECT_TRUE(bannerDrawn()) << "the reminder comes back once the finale is closed";
+}
+
 }  // namespace
 }  // namespace reelfront
