@@ -171,6 +171,7 @@ TEST_F(ClocksTest, BuyingTheMineRestartsItsCountdownButNotItsClock) {
     startAfresh({}, 200'000);
     game->wait(6h);
     game->buy(Kind::mine);
+    EXPECT_EQ(text("txtMins2") + ':' + text("txtSecs2"), "299:59") << "its first reading, from the start";
     game->wait(1s);
     EXPECT_EQ(text("txtMins2") + ':' + text("txtSecs2"), "299:59");
     game->goToCommandRoom();
