@@ -1,5 +1,8 @@
 #include "hub/tutorial/tutorial.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "stage/easing.h"
 #include "ui/widgets.h"
 
