@@ -128,7 +128,7 @@ std::string ResultHeader::describeResult() const {
         return name + " damaged.\nOne more hit finishes it.";
     }
     // Presence is cleared only at the next visit, so it still tells what stood at this one.
-    const auto coupled = coupledWith(target);
+    const auto coupled = fallsWith(target, Loss::battle);
     if (coupled && base.buildings[*coupled].owned) {
         return name + " destroyed,\nand the " + (coupled == Kind::nuke ? "nuke" : "plane") + " with it.";
     }

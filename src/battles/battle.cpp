@@ -150,7 +150,7 @@ void Assault::paintLimelight(const Painter& painter, Moment moment) const {
         }
     }
     // What fell with the target is shown gone too.
-    const auto coupled = target() ? coupledWith(*target()) : std::nullopt;
+    const auto coupled = target() ? fallsWith(*target(), Loss::battle) : std::nullopt;
     if (beaten && coupled && enemy() && enemy()->buildings[*coupled].owned) {
         compound_.slot(*coupled).draw(painter, moment.blend);
     }

@@ -11,7 +11,7 @@ bool repel(GameState& state, EnemyBase& base, const Weapon& weapon) {
 
 std::vector<Kind> destroy(EnemyBase& base, Kind target) {
     std::vector<Kind> fallen{target};
-    if (const auto coupled = coupledWith(target)) fallen.push_back(*coupled);
+    if (const auto coupled = fallsWith(target, Loss::battle)) fallen.push_back(*coupled);
     for (const Kind kind : fallen) base.buildings[kind].condition = BuildingState::destroyed;
     return fallen;
 }

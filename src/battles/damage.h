@@ -1,19 +1,11 @@
 // What an attack does to an enemy base. Only conditions change: a wreck is cleared away at the next visit.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battles/weapons.h"
 
 namespace reelfront {
-
-// What falls with a destroyed building: a silo takes its nuke, and an airport its plane.
-constexpr std::optional<Kind> coupledWith(Kind kind) {
-    if (kind == Kind::silo) return Kind::nuke;
-    if (kind == Kind::airport) return Kind::plane;
-    return std::nullopt;
-}
 
 // If the base can repel the weapon, it spends a shield to do so and the player loses the unit.
 bool repel(GameState& state, EnemyBase& base, const Weapon& weapon);

@@ -20,8 +20,7 @@ bool raidHomeBase(GameState& state) {
     const auto* taken = std::ranges::find_if(kRaidOrder, [&](Kind kind) { return state.owns(kind); });
     if (taken == kRaidOrder.end()) return false;
     state.home[*taken].owned = false;
-    if (*taken == Kind::silo) state.home[Kind::nuke].owned = false;
-    if (*taken == Kind::techcenter) state.home[Kind::thief].owned = false;
+    if (const auto dependant = fallsWith(*taken, Loss::raid)) state.home[*dependant].owned = false;
     return true;
 }
 
