@@ -99,8 +99,8 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
 }  // namespace
 
 Pose plotInAirRaid(const Action& action, Kind kind, float time) {
-    if (action.defenders.contains(kind)) return {.mirrored = flakFacesLeft(action, time)};
-    return wouldHide(plotOf(kind), crashSiteFor(action.target)) ? fadingAway(time, kLost) : Pose{};
+    if (!action.defenders.contains(kind)) return {};
+    return {.mirrored = flakFacesLeft(action, time)};
 }
 
 void paintAirRaid(const Painter& painter, const Action& action, float time) {

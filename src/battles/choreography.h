@@ -19,8 +19,8 @@ void paintAirRaid(const Painter& painter, const Action& action, float time);
 // `sinceBlast` is negative while the missile falls.
 void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast);
 
-// What a battle does to the picture on a plot: a defender turns towards the attackers, and a building that
-// they would seem to stand on fades away.
+// What a battle does to the picture on a plot: a defender turns towards the attackers. A building stays as it
+// stands; the attackers are drawn in front of it, lit where it is dimmed.
 Pose plotInGroundAssault(const Action& action, Kind kind, float time);
 Pose plotInAirRaid(const Action& action, Kind kind, float time);
 

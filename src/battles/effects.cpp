@@ -58,14 +58,6 @@ void paintFlame(const Painter& painter, Point foot, float time) {
                     {.at = foot + Point{0, -38}});
 }
 
-bool wouldHide(Point plot, Point spot) {
-    return Rect{plot.x - 170, plot.y - 170, 340, 190}.contains(spot);
-}
-
-Pose fadingAway(float time, float start) {
-    return {.opacity = mix(1, 0.34f, progress(time, start, start + 12))};
-}
-
 void paintTriumph(const Painter& painter, Point target, float since) {
     if (since < 4) return;
     paintFlame(painter, target + Point{-52, -6}, since);

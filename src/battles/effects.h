@@ -32,11 +32,6 @@ void paintPuff(const Painter& painter, const char* art, Point at, float since, f
 
 void paintFlame(const Painter& painter, Point foot, float time);
 
-// Whether the building on `plot` stands in front of something on the ground at `spot`.
-bool wouldHide(Point plot, Point spot);
-// A ghost, a little after `start`.
-Pose fadingAway(float time, float start);
-
 // The target burns, and our flag goes up over it.
 void paintTriumph(const Painter& painter, Point target, float since);
 

@@ -159,16 +159,10 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
 
 }  // namespace
 
-Pose plotInGroundAssault(const Action& action, Kind kind, float time) {
-    if (action.defenders.contains(kind)) {
-        // The guns are drawn facing left, and the rest facing right.
-        return {.mirrored = facingOf(kind, action.target) == (kind == Kind::guns ? 1 : -1)};
-    }
-    const auto screens = [&](int lane) {
-        return wouldHide(plotOf(kind), laneTo(action.target, lane).back(40));
-    };
-    const bool inTheWay = plotOf(kind) != action.target && (screens(0) || screens(1));
-    return inTheWay ? fadingAway(time, 10) : Pose{};
+Pose plotInGroundAssault(const Action& action, Kind kind, float /*time*/) {
+    if (!action.defenders.contains(kind)) return {};
+    // The guns are drawn facing left, and the rest facing right.
+    return {.mirrored = facingOf(kind, action.target) == (kind == Kind::guns ? 1 : -1)};
 }
 
 void paintInfantryAssault(const Painter& painter, const Action& action, float time) {
@@ -177,13 +171,16 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
     paintDefence(painter, action, time, kInfantryArrives, kInfantryDecision,
                  [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
-    const Point leader = standOfSoldier(action.target, 0);
     if (action.repelled) {
-        painter.picture(
-            {"battle/white_flag", 1.3f},
-            {.at = leader + Point{0, -84}, .scale = overshoot(progress(time, 94, kInfantryDecision))});
+        // Raised by the last of our men to fall, where he lies: the rear, away from the enemy's buildings.
+        constexpr int kLast = kSoldiers - 1;
+        const Lane lane = laneTo(action.target, kLast % 2);
+        painter.picture({"battle/white_flag", 1.1f},
+                        {.at = standOfSoldier(action.target, kLast) + lane.ahead({-64, -40}),
+                         .scale = overshoot(progress(time, 94, kInfantryDecision))});
         return;
     }
+    const Point leader = standOfSoldier(action.target, 0);
     constexpr float kThrow = 14;
     const float thrown = progress(time, kInfantryDecision - kThrow, kInfantryDecision);
     if (thrown > 0 && thrown < 1) {
