@@ -10,11 +10,13 @@ namespace {
 
 constexpr Climate kPracticeClimate = Climate::sand;
 
-void showPlot(EnemyBase& base, Kind kind, Compound& compound, TargetMarker* marker) {
+// Whether a building stands there.
+bool showPlot(EnemyBase& base, Kind kind, Compound& compound, TargetMarker* marker) {
     const auto look = surveyPlot(base, kind);
-    if (!look) return;
+    if (!look) return false;
     compound.slot(kind).show(*look);
     if (marker && look != SlotLook::empty) marker->show();
+    return look != SlotLook::empty;
 }
 
 }  // namespace
@@ -30,6 +32,7 @@ Battlefield::Battlefield(Game& game, std::optional<Territory> territory)
         markers_[kind] = &scenery_.add<TargetMarker>(kind);
         markers_[kind]->onTap([this, kind] { attack(kind); });
     }
+    nukeTag_ = &scenery_.add<NukeTag>();
 
     const ResultReport report = [this](BattleResult result) { attackHeader_.turnTo(result); };
     battles_.emplace_back(Kind::nuke, &field_.add<NuclearStrike>(game, compound_, report));
@@ -72,8 +75,9 @@ void Battlefield::layOutNamePlate() {
 void Battlefield::setUp() {
     for (const Kind kind : kBaseKinds) {
         if (territory_) {
-            showPlot(game_.state().territories[*territory_], kind, compound_,
-                     kind == Kind::nuke ? nullptr : markers_[kind]);
+            const bool stands = showPlot(game_.state().territories[*territory_], kind, compound_,
+                                         kind == Kind::nuke ? nullptr : markers_[kind]);
+            if (kind == Kind::nuke && stands) nukeTag_->show();
         } else if (kPracticeBuildings.contains(kind)) {
             compound_.slot(kind).show(SlotLook::intact);
         }
@@ -109,6 +113,7 @@ void Battlefield::attack(Kind target) {
     game_.run().targeted = target;
     battle->play();
     for (TargetMarker* marker : markers_) marker->hide();
+    nukeTag_->hide();
     attackHeader_.announceBattle(weapon, target);
     if (target == Kind::tanks) game_.tutorialStep();
     if (territory_) game_.state().territories[*territory_].state = TerritoryState::war;

@@ -35,6 +35,7 @@ private:
     ResultHeader& attackHeader_;
     std::vector<Armament> battles_;  // strongest first
     EnumArray<Kind, TargetMarker*, kTargetKinds.size()> markers_;
+    NukeTag* nukeTag_ = nullptr;
 };
 
 // A lone power plant, drawn from the practice base's saved fields. No control leads here.

@@ -4,6 +4,18 @@
 #include "ui/widgets.h"
 
 namespace reelfront {
+namespace {
+
+// On the front edge of the plot, where it hides little of the building.
+constexpr Point kPlateOverPlot{0, 48};
+constexpr float kPlateHeight = 40;
+constexpr float kReticleRoom = 36;
+
+float plateWidth(std::string_view name) {
+    return 32 + 9 * static_cast<float>(name.size());
+}
+
+}  // namespace
 
 std::string markerName(Kind kind) {
     if (kind == Kind::guns) return "guntarget";
@@ -11,14 +23,26 @@ std::string markerName(Kind kind) {
     return std::string(wordFor(kind)) + "target";
 }
 
+// The whole building takes the tap; the plate shows where.
 TargetMarker::TargetMarker(Kind kind) : Button(markerName(kind), {190, 170}, 2) {
-    at(plotOf(kind) + Point{0, -16});
+    constexpr Point kTapOverPlot{0, -16};
+    at(plotOf(kind) + kTapOverPlot);
     enabledWhile([this] { return frame() == 2 && ui::settled(*this); });
     Node& look = during(2).moving(ui::popIn);
     const std::string_view name = displayName(kind);
-    ui::frame(look, "ui/well", {0, 62}, {44 + 10 * static_cast<float>(name.size()), 40});
-    ui::label(look, name, theme::stamped(27, theme::kCream), {0, 62});
-    ui::picture(look, "battle/target", {0, 8}, 0.86f);
+    const Point plate = kPlateOverPlot - kTapOverPlot;
+    const float width = plateWidth(name) + kReticleRoom;
+    ui::frame(look, "ui/well", plate, {width, kPlateHeight});
+    ui::label(look, name, theme::stamped(27, theme::kCream), plate + Point{kReticleRoom / 2, 0});
+    ui::picture(look, "battle/target", plate + Point{(kReticleRoom - width) / 2 + 8, 0}, 0.56f);
+}
+
+NukeTag::NukeTag() : Clip("nukeTag", 2) {
+    at(plotOf(Kind::nuke));
+    constexpr std::string_view kText = "Nuke: hit the silo";
+    Node& look = during(2).moving(ui::popIn);
+    ui::frame(look, "ui/well", kPlateOverPlot, {plateWidth(kText), kPlateHeight});
+    ui::label(look, kText, theme::stamped(27, theme::kMist), kPlateOverPlot);
 }
 
 }  // namespace reelfront

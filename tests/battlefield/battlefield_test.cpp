@@ -20,9 +20,20 @@ TEST_F(BattlefieldTest, AVisitMarksWhatStandsAndClearsTheWrecks) {
     EXPECT_EQ(frame("sceneGuns"), 2);
     EXPECT_EQ(frame("sceneMine"), 3);
     EXPECT_EQ(frame("sceneNuke"), 1) << "it goes with its silo";
+    EXPECT_EQ(frame("nukeTag"), 1);
     for (const Kind kind : kBaseKinds) {
         EXPECT_EQ(land(usa).buildings[kind].owned, kind == Kind::mine || kind == Kind::guns) << wordFor(kind);
     }
+}
+
+TEST_F(BattlefieldTest, TheNukeIsNamedThoughItIsNoTargetUntilTheBattleBegins) {
+    startAfresh({Kind::infantry}, 500'000);
+    game->buyAttack();
+    game->enterBase(usa);
+    EXPECT_EQ(frame("nukeTag"), 2);
+    EXPECT_FALSE(game->canTap("nukeTag"));
+    tap("minetarget");
+    EXPECT_EQ(frame("nukeTag"), 1);
 }
 
 TEST_F(BattlefieldTest, WithNoWeaponAMarkerDoesNothingAndTheWayBackStays) {
