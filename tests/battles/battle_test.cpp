@@ -162,6 +162,27 @@ TEST_F(BattleTest, TheDefendingInfantryIsUnderFireOnItsFramesAndThenFalls) {
     }
 }
 
+// The attackers are drawn in front of the buildings; none is ever shown half gone.
+TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
+    const std::tuple<Kind, Kind, int> cases[] = {
+        {infantry, warfactory, 0}, {infantry, mine, 1}, {tanks, airport, 0}, {plane, techcenter, 1}};
+    for (const auto& [weapon, target, shield] : cases) {
+        SCOPED_TRACE(wordFor(weapon));
+        arm({weapon}, shield);
+        strike(target);
+        for (int tick = 0; tick < 220; ++tick) {
+            game->tick();
+            for (const Drawable& item : game->shell().stage().scene(0.5f)) {
+                const auto* picture = std::get_if<Picture>(&item.what);
+                if (picture && picture->art.starts_with("base/")) {
+                    ASSERT_EQ(item.pose.opacity, 1) << picture->art << " on tick " << tick;
+                }
+            }
+        }
+        EXPECT_EQ(label("attackHeader"), shield > 0 ? "defeat" : wordFor(target));
+    }
+}
+
 TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
     arm({nuke}, 3);
     strike(guns);
