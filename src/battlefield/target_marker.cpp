@@ -11,8 +11,10 @@ constexpr Point kPlateOverPlot{0, 48};
 constexpr float kPlateHeight = 40;
 constexpr float kReticleRoom = 36;
 
-float plateWidth(std::string_view name) {
-    return 32 + 9 * static_cast<float>(name.size());
+// Near enough for capitals: a long text has more narrow letters and spaces.
+float plateWidth(std::string_view text) {
+    const float letters = static_cast<float>(text.size());
+    return letters > 14 ? 40 + 8.5f * letters : 40 + 10 * letters;
 }
 
 }  // namespace
