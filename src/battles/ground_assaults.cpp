@@ -172,11 +172,11 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
                  [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
     if (action.repelled) {
-        // Raised by the last of our men to fall, where he lies: the rear, away from the enemy's buildings.
-        constexpr int kLast = kSoldiers - 1;
-        const Lane lane = laneTo(action.target, kLast % 2);
+        // Raised beside the last of our men to fall, in the rear; on the side away from the screen's edge.
+        const Point fallen = standOfSoldier(action.target, kSoldiers - 1);
+        const float inwards = fallen.x < kCanvas.centre().x ? 1 : -1;
         painter.picture({"battle/white_flag", 1.1f},
-                        {.at = standOfSoldier(action.target, kLast) + lane.ahead({-64, -40}),
+                        {.at = fallen + Point{64 * inwards, -40},
                          .scale = overshoot(progress(time, 94, kInfantryDecision))});
         return;
     }
