@@ -22,9 +22,9 @@ ssize_t WatchedDisk::write(int fd, std::string_view bytes) {
     return -1;
 }
 
-int WatchedDisk::rename(const char* from, const char* to) {
+int WatchedDisk::renameAt(int folder, const char* from, const char* to) {
     ++saves;
-    return Disk::rename(from, to);
+    return Disk::renameAt(folder, from, to);
 }
 
 void GameTest::launch(Milliseconds away) {

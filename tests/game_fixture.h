@@ -29,7 +29,7 @@ public:
 protected:
     int sync(int) override { return 0; }
     ssize_t write(int fd, std::string_view bytes) override;
-    int rename(const char* from, const char* to) override;
+    int renameAt(int folder, const char* from, const char* to) override;
 };
 
 class GameTest : public testing::Test {

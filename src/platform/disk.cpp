@@ -1,12 +1,12 @@
 #include "platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "platform/store.h"
 
@@ -18,43 +18,63 @@ Descriptor::~Descriptor() {
     if (valid()) ::close(fd_);
 }
 
+bool Folder::gone() const {
+    struct stat status {};
+    return ::fstat(fd(), &status) == 0 && status.st_nlink == 0;
+}
+
 void throwDiskError(std::string_view action, const fs::path& path) {
     const std::string reason = std::strerror(errno);
     throw StoreError("cannot " + std::string(action) + " " + path.string() + ": " + reason);
 }
 
-void Disk::replaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = path.string() + ".tmp";
+void Disk::replaceFile(const Folder& folder, const std::string& name, std::string_view bytes) {
+    const std::string draft = name + ".tmp";
     try {
-        writeDurably(draft, bytes);
-        moveFile(draft, path);
+        writeDurably(folder, draft, bytes);
+        moveFile(folder, draft, name);
     } catch (const StoreError&) {
-        ::unlink(draft.c_str());
+        ::unlinkat(folder.fd(), draft.c_str(), 0);
         throw;
     }
 }
 
-void Disk::moveFile(const fs::path& from, const fs::path& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) throwDiskError("move " + from.string() + " to", to);
-    const Descriptor folder(open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
-    if (!folder.valid() || sync(folder.get()) != 0) throwDiskError("sync", to.parent_path());
+void Disk::moveFile(const Folder& folder, const std::string& from, const std::string& to) {
+    if (renameAt(folder.fd(), from.c_str(), to.c_str()) != 0)
+        throwDiskError("move " + (folder.path() / from).string() + " to", folder.path() / to);
+    if (sync(folder.fd()) != 0) throwDiskError("sync", folder.path());
 }
 
-void Disk::writeDurably(const fs::path& path, std::string_view bytes) {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK));
+// A hard link there would pass the draft on to the file that it shares, and a symbolic link would refuse it.
+void Disk::removeAnything(const Folder& folder, const std::string& name) {
+    if (unlinkAt(folder.fd(), name.c_str(), 0) == 0 || errno == ENOENT) return;
+    if (errno == EISDIR && unlinkAt(folder.fd(), name.c_str(), AT_REMOVEDIR) == 0) return;
+    throwDiskError("remove", folder.path() / name);
+}
+
+void Disk::writeDurably(const Folder& folder, const std::string& name, std::string_view bytes) {
+    const fs::path path = folder.path() / name;
+    removeAnything(folder, name);
+    Descriptor file(openAt(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK));
     if (!file.valid()) throwDiskError("create", path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.get(), bytes);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throwDiskError("write", path);
+        if (written == 0)
+            throw StoreError("cannot write " + path.string() + ": the disk takes no more bytes");
+        if (written < 0) throwDiskError("write", path);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (sync(file.get()) != 0) throwDiskError("sync", path);
     if (close(file.release()) != 0) throwDiskError("close", path);
 }
 
-int Disk::open(const char* path, int flags) {
-    return ::open(path, flags | O_CLOEXEC, 0644);
+int Disk::openAt(int folder, const char* name, int flags) {
+    return ::openat(folder, name, flags | O_CLOEXEC, 0644);
+}
+
+int Disk::unlinkAt(int folder, const char* name, int flags) {
+    return ::unlinkat(folder, name, flags);
 }
 
 ssize_t Disk::write(int fd, std::string_view bytes) {
@@ -69,8 +89,8 @@ int Disk::close(int fd) {
     return ::close(fd);
 }
 
-int Disk::rename(const char* from, const char* to) {
-    return std::rename(from, to);
+int Disk::renameAt(int folder, const char* from, const char* to) {
+    return ::renameat(folder, from, folder, to);
 }
 
 }  // namespace reelfront

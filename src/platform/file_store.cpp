@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <numeric>
+#include <optional>
 
 namespace reelfront {
 namespace {
@@ -18,31 +20,39 @@ namespace fs = std::filesystem;
 // A real saved game is about 45 KB.
 constexpr std::size_t kMostBytes = 4 << 20;
 
-// The lock is on the folder itself, so it leaves no file behind and dies with the process.
-Descriptor lockFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw StoreError("cannot create the data folder " + folder.string() + ": " + error.message());
+constexpr const char* kChooseAnother = "choose another folder with --data-dir";
 
-    Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!lock.valid()) throwDiskError("open the data folder", folder);
-    if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
-    if (errno != EWOULDBLOCK) throwDiskError("lock the data folder", folder);
-    throw StoreError("another copy of the game is already running on " + folder.string() +
-                     "; close it, or choose another folder with --data-dir");
+// The lock is on the folder itself, so it leaves no file behind and dies with the process.
+Folder lockFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        throw StoreError("cannot create the data folder " + path.string() + ": " + error.message() + "; " +
+                         kChooseAnother);
+    }
+    Descriptor held(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.valid() && ::flock(held.get(), LOCK_EX | LOCK_NB) == 0) return {path, std::move(held)};
+    if (!held.valid() || errno != EWOULDBLOCK) {
+        const std::string reason = std::strerror(errno);
+        throw StoreError("cannot lock the data folder " + path.string() + ": " + reason + "; " +
+                         kChooseAnother);
+    }
+    throw StoreError("another copy of the game is already running on " + path.string() + "; close it, or " +
+                     kChooseAnother);
 }
 
 // True for anything under that name, a dangling link included.
-bool nameIsTaken(const fs::path& path) {
+bool nameIsTaken(const Folder& folder, const std::string& name) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0) return true;
-    if (errno != ENOENT) throwDiskError("read", path);
+    if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) throwDiskError("read", folder.path() / name);
     return false;
 }
 
 // Gives up once it has more than kMostBytes.
-std::string readFile(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+std::string readFile(const Folder& folder, const std::string& name) {
+    const fs::path path = folder.path() / name;
+    const Descriptor file(::openat(folder.fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.valid() || ::fstat(file.get(), &status) != 0) throwDiskError("read", path);
     if (!S_ISREG(status.st_mode)) throw StoreError("cannot read " + path.string() + ": it is not a file");
@@ -61,20 +71,36 @@ std::string readFile(const fs::path& path) {
 }  // namespace
 
 FileStore::FileStore(const fs::path& folder, const std::string& name, Disk& disk, const Log& log)
-    : path_(folder / (name + ".json")), disk_(disk), log_(log), lock_(lockFolder(folder)) {
-    if (nameIsTaken(path_)) load();
+    : folder_(lockFolder(folder)), name_(name + ".json"), disk_(disk), log_(log) {
+    std::optional<std::string> bytes;
+    try {
+        if (nameIsTaken(folder_, name_)) bytes = readFile(folder_, name_);
+    } catch (const StoreError& error) {
+        throw StoreError(error.what() + std::string("; move it out of the way, or ") + kChooseAnother);
+    }
+    if (bytes) load(*bytes);
 }
 
-void FileStore::load() {
-    const std::string bytes = readFile(path_);
+fs::path FileStore::path() const {
+    return folder_.path() / name_;
+}
+
+void FileStore::load(const std::string& bytes) {
     if (auto entries = bytes.size() <= kMostBytes ? decodeStore(bytes) : std::nullopt) {
         for (StoreEntry& entry : *entries) write(entry.key, std::move(entry.value));
         return;
     }
-    const fs::path aside = unusedAsidePath();
-    disk_.moveFile(path_, aside);
-    log_.warn(path_.string(), " is not a saved game; it was moved aside to ", aside.string(),
-              " and a new game begins");
+    std::string aside;
+    try {
+        aside = unusedAsideName();
+        disk_.moveFile(folder_, name_, aside);
+    } catch (const StoreError& error) {
+        throw StoreError(path().string() + " is not a saved game, and it could not be moved aside (" +
+                         error.what() + "); the game stopped and left it as it was: start it again once it " +
+                         "can write in " + folder_.path().string());
+    }
+    log_.warn(path().string(), " is not a saved game, so a new game begins; the file was moved aside to ",
+              (folder_.path() / aside).string());
 }
 
 StoreValue FileStore::read(const std::string& key) const {
@@ -101,7 +127,18 @@ void FileStore::clear() {
 void FileStore::flush() {
     // The file lists the keys as the last save walked them, whatever order the file that was opened had.
     if (!std::ranges::is_sorted(lastWritten_)) layOutInWriteOrder();
-    disk_.replaceFile(path_, encodeStore(entries_));
+    try {
+        disk_.replaceFile(folder_, name_, encodeStore(entries_));
+    } catch (const StoreError& error) {
+        if (folder_.gone()) {
+            throw StoreError(
+                "the data folder " + folder_.path().string() +
+                " was deleted while the game ran, so it can save no more; start the game again to "
+                "play on in a new folder");
+        }
+        throw StoreError(std::string(error.what()) + "; " + path().string() +
+                         " keeps the game as it was last saved, and the game tries again at its next save");
+    }
 }
 
 void FileStore::layOutInWriteOrder() {
@@ -121,16 +158,25 @@ void FileStore::layOutInWriteOrder() {
     lastWritten_ = std::move(lastWritten);
 }
 
-void FileStore::keepCopy(const std::string& reason) {
-    const fs::path aside = unusedAsidePath();
-    disk_.replaceFile(aside, readFile(path_));
-    log_.warn(path_.string(), ": ", reason, "; the file was copied aside to ", aside.string());
+void FileStore::keepCopy(const std::string& fault, const std::string& outcome) {
+    std::string aside;
+    try {
+        aside = unusedAsideName();
+        disk_.replaceFile(folder_, aside, readFile(folder_, name_));
+    } catch (const StoreError& error) {
+        throw StoreError(path().string() + ": " + fault + ", and no copy of the file could be kept (" +
+                         error.what() +
+                         "); the game stopped and left the file as it was: start it again once " +
+                         "it can write in " + folder_.path().string());
+    }
+    log_.warn(path().string(), ": ", fault, ", so ", outcome, "; the file as it was is kept as ",
+              (folder_.path() / aside).string());
 }
 
-fs::path FileStore::unusedAsidePath() const {
+std::string FileStore::unusedAsideName() const {
     for (int number = 1;; ++number) {
-        const fs::path aside = path_.string() + ".damaged-" + std::to_string(number);
-        if (!nameIsTaken(aside)) return aside;
+        std::string aside = name_ + ".damaged-" + std::to_string(number);
+        if (!nameIsTaken(folder_, aside)) return aside;
     }
 }
 

@@ -24,17 +24,20 @@ public:
     void write(const std::string& key, StoreValue value) override;
     void clear() override;
     void flush() override;
-    void keepCopy(const std::string& reason) override;
+    void keepCopy(const std::string& fault, const std::string& outcome) override;
 
 private:
-    void load();
+    std::filesystem::path path() const;
+    void load(const std::string& bytes);
     void layOutInWriteOrder();
-    std::filesystem::path unusedAsidePath() const;
+    std::string unusedAsideName() const;
 
-    std::filesystem::path path_;
+    // Held open and locked, and every file is written through it: should the folder be deleted while the game
+    // runs, its saves fail, rather than land in a new folder of the same name that another copy holds.
+    Folder folder_;
+    std::string name_;
     Disk& disk_;
     const Log& log_;
-    Descriptor lock_;
     std::vector<StoreEntry> entries_;
     std::vector<std::uint64_t> lastWritten_;  // beside each entry, when it was last written
     std::uint64_t writes_ = 0;

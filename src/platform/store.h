@@ -35,8 +35,9 @@ public:
     virtual void clear() = 0;
     // Throws StoreError, and then the device still holds a whole saved game.
     virtual void flush() = 0;
-    // Sets aside a copy of what was opened, for when part of it is about to be lost. Throws StoreError.
-    virtual void keepCopy(const std::string& reason) = 0;
+    // Sets aside a copy of what was opened, for when part of it is about to be lost, and tells the player
+    // what was wrong with it and what the game does about that. Throws StoreError.
+    virtual void keepCopy(const std::string& fault, const std::string& outcome) = 0;
 };
 
 }  // namespace reelfront

@@ -1,6 +1,7 @@
 // Carries the record to and from the store.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/store.h"
@@ -15,8 +16,9 @@ public:
     SavedGame(GameState& state, Store& store, const Clock& clock)
         : state_(state), mySO_(store), clock_(clock), fields_(saveList(state)) {}
 
-    // Fills the record from the store, or with a new game if the store holds none. Throws StoreError if
-    // a stored value must be dropped and no copy of it could be kept.
+    // Fills the record from the store, or with a new game if the store holds none. A stored game that would
+    // lose a value, or be replaced by a new game, is first copied aside. Throws StoreError if no copy could
+    // be kept.
     void load();
     bool loaded() const { return loaded_; }
 
@@ -32,7 +34,15 @@ public:
     void clear();
 
 private:
-    void readFields();
+    struct Fault {
+        std::string fault;
+        std::string outcome;
+    };
+
+    // These two add to `faults` what is wrong with the stored game, the worst first.
+    void readFields(std::vector<Fault>& faults);
+    void holdCount(const std::string& key, std::int32_t& count, std::vector<Fault>& faults) const;
+    void keepCopyIfWorthIt(const std::vector<Fault>& faults);
 
     GameState& state_;
     Store& mySO_;

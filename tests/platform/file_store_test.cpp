@@ -1,6 +1,7 @@
 #include "platform/file_store.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "game_fixture.h"
@@ -14,16 +15,25 @@ namespace fs = std::filesystem;
 class FailingDisk : public Disk {
 public:
     int failAt = 0;
+    bool takesNothing = false;  // every write returns 0
     std::string calls;
 
 protected:
-    int open(const char* path, int flags) override { return fails('o') ? -1 : Disk::open(path, flags); }
+    int openAt(int folder, const char* name, int flags) override {
+        return fails('o') ? -1 : Disk::openAt(folder, name, flags);
+    }
+    int unlinkAt(int folder, const char* name, int flags) override {
+        return fails('u') ? -1 : Disk::unlinkAt(folder, name, flags);
+    }
     ssize_t write(int fd, std::string_view bytes) override {
+        if (takesNothing) return 0;
         return fails('w') ? -1 : Disk::write(fd, bytes.substr(0, 8));
     }
     int sync(int fd) override { return fails('s') ? -1 : Disk::sync(fd); }
     int close(int fd) override { return Disk::close(fd) != 0 || fails('c') ? -1 : 0; }
-    int rename(const char* from, const char* to) override { return fails('r') ? -1 : Disk::rename(from, to); }
+    int renameAt(int folder, const char* from, const char* to) override {
+        return fails('r') ? -1 : Disk::renameAt(folder, from, to);
+    }
 
 private:
     bool fails(char call) {
@@ -81,7 +91,7 @@ TEST_F(FileStoreTest, TheFileListsTheKeysInTheOrderOfTheirLastWrite) {
 TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
     const std::string oldGame = R"({"cash": 1})";
     const std::string newGame = "{\n\"cash\": 2\n}\n";
-    const std::string steps = "owwscros";
+    const std::string steps = "uowwscrs";
     for (int step = 1; step <= std::ssize(steps); ++step) {
         SCOPED_TRACE(step);
         writeFile(file, oldGame);
@@ -91,7 +101,10 @@ TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
         disk.calls.clear();
         disk.failAt = step;
 
-        EXPECT_THROW(store.flush(), StoreError);
+        EXPECT_THAT([&] { store.flush(); },
+                    testing::ThrowsMessage<StoreError>(testing::AllOf(
+                        HasSubstr("Input/output error"),
+                        HasSubstr(file.string() + " keeps the game as it was"), HasSubstr("tries again"))));
         const bool renamed = step > static_cast<int>(steps.find('r')) + 1;
         EXPECT_EQ(readFile(file), renamed ? newGame : oldGame);
         EXPECT_EQ(filesInFolder(), 1);
@@ -101,6 +114,46 @@ TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
         store.flush();
         EXPECT_EQ(disk.calls, steps);
         EXPECT_EQ(readFile(file), newGame);
+    }
+}
+
+TEST_F(FileStoreTest, AWriteThatTakesNothingFailsAndSaysWhy) {
+    FileStore store = open();
+    store.write("cash", 2);
+    disk.takesNothing = true;
+    EXPECT_THAT([&] { store.flush(); },
+                testing::ThrowsMessage<StoreError>(
+                    testing::AllOf(HasSubstr("cannot write " + file.string() + ".tmp: the disk takes no"),
+                                   testing::Not(HasSubstr("Success")))));
+    EXPECT_EQ(filesInFolder(), 0);
+}
+
+// A hard link would pass the draft on to the file that it shares; a symbolic link, a stale draft or a folder
+// is only in the way. The same holds for the draft of a copy set aside.
+TEST_F(FileStoreTest, WhateverStandsAtTheNameOfADraftIsRemovedAndNeverWrittenThrough) {
+    const fs::path other = folder.path() / "other";
+    const std::vector<std::function<void(const fs::path&)>> obstacles{
+        [&](const fs::path& draft) { fs::create_hard_link(other, draft); },
+        [&](const fs::path& draft) { fs::create_symlink(other, draft); },
+        [&](const fs::path& draft) { fs::create_symlink(folder.path() / "nowhere", draft); },
+        [&](const fs::path& draft) { writeFile(draft, "stale"); },
+        [&](const fs::path& draft) { fs::create_directory(draft); }};
+    const fs::path copy = file.string() + ".damaged-1";
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        SCOPED_TRACE(i);
+        fs::remove(copy);
+        writeFile(other, "precious");
+        writeFile(file, R"({"cash": 1})");
+        for (const fs::path draft : {file.string() + ".tmp", copy.string() + ".tmp"}) obstacles[i](draft);
+
+        FileStore store = open();
+        store.keepCopy("a test", "it goes on");
+        store.write("cash", 2);
+        store.flush();
+        EXPECT_EQ(readFile(other), "precious");
+        EXPECT_EQ(readFile(copy), R"({"cash": 1})");
+        EXPECT_EQ(readFile(file), "{\n\"cash\": 2\n}\n");
+        EXPECT_EQ(filesInFolder(), 3);
     }
 }
 

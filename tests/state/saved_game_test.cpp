@@ -7,6 +7,8 @@
 namespace reelfront {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
 using SavedGameTest = GameTest;
 
 TEST_F(SavedGameTest, AFirstRunIsANewGameThatIsStoredOnlyAtASavePoint) {
@@ -51,7 +53,9 @@ TEST_F(SavedGameTest, EveryFieldSurvivesARestartInItsOwnPlace) {
         const int unique = static_cast<int>(written.size());
         StoreValue value = field.get();
         if (std::holds_alternative<bool>(value)) value = coin.uniform() < 0.5;
-        if (std::holds_alternative<std::int32_t>(value)) value = -unique;
+        // The counts are held to 0 and more; other integers may go below 0.
+        if (std::holds_alternative<std::int32_t>(value))
+            value = field.key() == "cash" || field.key() == "spins" ? unique : -unique;
         if (std::holds_alternative<double>(value)) value = 1.7e12 + unique + 0.25;
         if (std::holds_alternative<Date>(value)) value = Date(Milliseconds(unique));
         if (std::holds_alternative<std::string>(value)) value = "word " + std::to_string(unique);
@@ -83,17 +87,17 @@ TEST_F(SavedGameTest, EveryFieldSurvivesARestartInItsOwnPlace) {
 TEST_F(SavedGameTest, StoredNumbersConvertAndMissingKeysAreUnset) {
     writeFile(
         saveFile(),
-        R"({"cash": 0, "spins": -7.9, "usashield": 4294967299, "ukshield": 1e300, "meshield": 2147483648,
-                              "initialDate4SpinsTimestamp": 5, "stranger": [1, 2]})");
+        R"({"cash": 0, "tutorialComplete": true, "franceshield": -7.9, "usashield": 4294967299, "ukshield": 1e300,
+            "meshield": 2147483648, "initialDate4SpinsTimestamp": 5, "stranger": [1, 2]})");
     launch();
     game->tick();
     EXPECT_EQ(state().cash, 0);
-    EXPECT_EQ(state().spins, -7);
+    EXPECT_EQ(state().spins, 0);
+    EXPECT_EQ(land(Territory::france).shield, -7);
     EXPECT_EQ(land(Territory::usa).shield, 3);
     EXPECT_EQ(land(Territory::uk).shield, 0);
     EXPECT_EQ(land(Territory::me).shield, -2'147'483'648);
-    EXPECT_TRUE(std::isnan(state().clocks[ClockId::mine].timeDifference));
-    EXPECT_EQ(state().clocks[ClockId::mine].countdown, 0);
+    EXPECT_TRUE(std::isnan(state().clocks[ClockId::spins].newTimestamp));
     EXPECT_FALSE(game->audio().audible(Channel::music));
 
     game->shell().game().saveGame();
@@ -113,12 +117,98 @@ TEST_F(SavedGameTest, AStoreWithoutCashIsAFirstRun) {
     EXPECT_EQ(state().spins, 50);
 }
 
+// What the load cannot take as it stands, it mends or replaces with a new game; but first it keeps the file
+// aside, unless the game was one that the start button replaces anyway.
+TEST_F(SavedGameTest, AGameThatLosesAValueOrLoadsAsNewIsCopiedAsideFirst) {
+    struct Case {
+        const char* key;
+        const char* value;  // as JSON; none removes the key
+        bool copied;
+        std::int32_t cash, spins;
+        bool newGameAtStart;
+    };
+    const Case cases[] = {
+        {"cash", nullptr, true, 102'000, 50, true},
+        {"cash", "null", true, 102'000, 50, true},
+        {"tutorialComplete", nullptr, true, 777, 20, true},
+        {"tutorialComplete", "null", true, 777, 20, true},
+        {"tutorialComplete", "1", true, 777, 20, true},
+        {"cash", "3000000000", true, 2'147'483'647, 20, false},
+        {"cash", "-5", true, 0, 20, false},
+        {"spins", "-3", true, 777, 0, false},
+        {"spins", "12.5", true, 777, 12, false},
+        {"spins", R"({"real": "NaN"})", true, 777, 0, false},
+        {"cash", "2147483647", false, 2'147'483'647, 20, false},
+        {"cash", "0", false, 0, 20, false},
+        // A clock without a start starts again at the load; that loses nothing worth a copy.
+        {"initialDate4SpinsTimestamp", nullptr, false, 777, 20, false},
+        {"initialDate4BonusTimestamp", R"({"real": "NaN"})", false, 777, 20, false},
+        {"initialDate4MineTimestamp", R"({"real": "-Infinity"})", false, 777, 20, false},
+        {"initialDate4NewsTimestamp", "\"soon\"", true, 777, 20, false},
+    };
+    startAfresh({}, 777);
+    state().spins = 20;
+    game->shell().handleKeys(Key::back);
+    const auto played = nlohmann::ordered_json::parse(readFile(saveFile()));
+    const fs::path copy = saveFile().string() + ".damaged-1";
+
+    for (const bool midTutorial : {false, true}) {
+        for (const Case& test : cases) {
+            const bool aboutTheTutorial = std::string_view(test.key) == "tutorialComplete";
+            if (midTutorial && aboutTheTutorial) continue;
+            SCOPED_TRACE(std::string(test.key) + ": " + (test.value ? test.value : "none") +
+                         (midTutorial ? ", mid-tutorial" : ""));
+            auto file = played;
+            if (test.value) {
+                file[test.key] = nlohmann::json::parse(test.value);
+            } else {
+                file.erase(test.key);
+            }
+            if (midTutorial) file["tutorialComplete"] = false;
+            const std::string original = file.dump(0);
+            fs::remove(copy);
+            writeFile(saveFile(), original);
+            log.str("");
+
+            launch();
+            game->tick();
+            if (!midTutorial) {
+                EXPECT_EQ(state().cash, test.cash);
+                EXPECT_EQ(state().spins, test.spins);
+            }
+            for (const WallClock& clock : state().clocks) EXPECT_FALSE(std::isnan(clock.timeDifference));
+            const bool copied = test.copied && !midTutorial;
+            EXPECT_EQ(fs::exists(copy), copied);
+            if (copied) {
+                EXPECT_EQ(readFile(copy), original);
+                EXPECT_THAT(log.str(), AllOf(HasSubstr(test.key), HasSubstr("kept as " + copy.string())));
+            } else {
+                EXPECT_EQ(log.str(), "");
+            }
+
+            game->press("startbtn");
+            const bool newGame = test.newGameAtStart || midTutorial;
+            EXPECT_EQ(!state().tutorialComplete, newGame);
+            if (newGame) {
+                EXPECT_EQ(state().cash, 102'000);
+            }
+            EXPECT_EQ(fs::exists(copy) && readFile(copy) == original, copied);
+        }
+    }
+}
+
 TEST_F(SavedGameTest, AValueOfTheWrongTypeIsUnsetOnceTheFileHasBeenCopiedAside) {
-    const std::string original = R"({"cash": 5, "spins": "many", "musicOn": 1, "usaState": {}})";
+    const std::string original =
+        R"({"cash": 5, "tutorialComplete": true, "spins": "many", "musicOn": 1, "usaState": {}})";
     writeFile(saveFile(), original);
     disk.full = true;
     launch();
-    EXPECT_THROW(game->tick(), StoreError);
+    // What went wrong, why the game stops, and what to do.
+    EXPECT_THAT([this] { game->tick(); },
+                testing::ThrowsMessage<StoreError>(
+                    AllOf(HasSubstr("\"spins\" holds a value of the wrong type"),
+                          HasSubstr("no copy of the file could be kept"), HasSubstr("No space left"),
+                          HasSubstr("once it can write in " + folder.path().string()))));
     game->shell().handleClose();
     EXPECT_EQ(readFile(saveFile()), original);
 
@@ -129,7 +219,7 @@ TEST_F(SavedGameTest, AValueOfTheWrongTypeIsUnsetOnceTheFileHasBeenCopiedAside) 
     EXPECT_EQ(state().spins, 0);
     EXPECT_FALSE(state().musicOn);
     EXPECT_EQ(readFile(saveFile().string() + ".damaged-1"), original);
-    EXPECT_THAT(log.str(), HasSubstr("copied aside"));
+    EXPECT_THAT(log.str(), HasSubstr("the game goes on without it (and 2 more values are amiss)"));
 }
 
 TEST_F(SavedGameTest, NothingSavesOrResetsBeforeTheLoad) {
@@ -158,6 +248,23 @@ TEST_F(SavedGameTest, AFailedSaveSaysSoKeepsTheOldGameAndIsMadeGoodByTheNext) {
     game->press("spinBtn");
     EXPECT_EQ(text("saved"), "Saved");
     EXPECT_EQ(stored("cash"), "102000");
+}
+
+// Another copy of the game may hold a new folder at the old one's path; this one's saves must not land there.
+TEST_F(SavedGameTest, OnceItsFolderIsDeletedTheGameSavesNoMoreAndSaysSo) {
+    startAfresh({}, 777);
+    fs::remove_all(folder.path());
+    Disk otherDisk;
+    const Log quiet(log, false);
+    FileStore other(folder.path(), kStoreName, otherDisk, quiet);
+
+    game->press("spinBtn");
+    EXPECT_EQ(text("saved"), "Not saved");
+    EXPECT_THAT(log.str(),
+                HasSubstr("the data folder " + folder.path().string() + " was deleted while the game ran"));
+    EXPECT_FALSE(fs::exists(saveFile()));
+    game->shell().handleKeys(Key::back);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST(NumbersTest, GroupsTheWholePartInThrees) {
