@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 namespace reelfront {
 
@@ -19,9 +20,11 @@ App::App(const Options& options)
 void App::run() {
     try {
         while (!shell_.hasQuit()) loop_.step();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(shell_.quitAfterFault(error));
     } catch (...) {
-        shell_.handleClose();
-        throw;
+        throw std::runtime_error(
+            shell_.quitAfterFault(std::runtime_error("an exception of an unknown kind")));
     }
 }
 

@@ -15,7 +15,8 @@ public:
     // Throws if the game cannot start; the message is one line for the player.
     explicit App(const Options& options);
 
-    // Plays until the player leaves. If something fails on the way, the game is saved before that is thrown.
+    // Plays until the player leaves. Throws if something fails on the way, and then the game quits without
+    // saving the record that the failing handler may have left half changed.
     void run();
 
     Main& shell() { return shell_; }

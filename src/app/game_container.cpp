@@ -111,7 +111,9 @@ void GameContainer::nounitsCheck() {
 
 void GameContainer::saveGame() {
     if (debugPanel_) debugPanel_->refresh(state_);
-    savePending_ = savedGame_.record() || savePending_;
+    // Should the record throw half-way, the store holds no save point that could be written.
+    savePending_ = false;
+    savePending_ = savedGame_.record();
     if (!writesLater_) writePendingSave();
 }
 

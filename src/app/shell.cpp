@@ -40,4 +40,12 @@ void Main::handleClose() {
     main_.writePendingSave();
 }
 
+std::string Main::quitAfterFault(const std::exception& error) {
+    if (!std::exchange(quit_, true)) main_.writePendingSave();
+    // A store's error says for itself what went wrong and what the player can do.
+    if (dynamic_cast<const StoreError*>(&error)) return error.what();
+    return std::string("the game stopped on a fault of its own (") + error.what() +
+           "); nothing after it was saved, and the next start goes on from the last save";
+}
+
 }  // namespace reelfront

@@ -1,6 +1,9 @@
 // The application shell. It holds the stage with the game on it, and answers the phone's lifecycle.
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include "app/game_container.h"
 #include "app/house_ads.h"
 #include "platform/input.h"
@@ -21,6 +24,11 @@ public:
     void handleActivate() override;
     void handleDeactivate() override;
     void handleClose() override;
+
+    // The last resort, for an error that escaped a handler: that handler may have left the record half
+    // changed, so the game quits without saving it again. A save point taken before the error is still
+    // written. Returns the line to tell the player.
+    std::string quitAfterFault(const std::exception& error);
 
     // Once it is true, the game has been saved for the last time.
     bool hasQuit() const { return quit_; }

@@ -151,6 +151,34 @@ TEST_F(ShellTest, QuittingGivesBackTheAttackThatWasBoughtAndNotYetFought) {
     }
 }
 
+// The last resort of the real game's loop.
+TEST_F(ShellTest, AnErrorThatEscapesAHandlerQuitsAndLeavesTheLastSavePointStanding) {
+    startAfresh({}, 9);
+    GameContainer& container = game->shell().game();
+    container.writeSavesLater();
+    state().cash = 500;
+    container.saveGame();
+    container.nextTick("broken", [this] {
+        state().cash = 600;
+        throw std::logic_error("a broken handler");
+    });
+
+    std::string line;
+    try {
+        game->tick();
+    } catch (const std::exception& error) {
+        line = game->shell().quitAfterFault(error);
+    }
+    EXPECT_THAT(line,
+                testing::AllOf(HasSubstr("(a broken handler)"), HasSubstr("goes on from the last save")));
+    EXPECT_TRUE(game->shell().hasQuit());
+    game->shell().handleClose();
+    EXPECT_EQ(stored("cash"), "500");
+
+    const StoreError refused("the store's own words");
+    EXPECT_EQ(game->shell().quitAfterFault(refused), "the store's own words");
+}
+
 TEST_F(ShellTest, DebugTextsButtonsAndLogExistOnlyOnRequest) {
     startAfresh();
     EXPECT_FALSE(exists("cashShow") || exists("clearBtntest"));
