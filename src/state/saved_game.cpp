@@ -89,10 +89,10 @@ void SavedGame::keepCopyIfWorthIt(const std::vector<Fault>& faults) {
     };
     if (std::ranges::none_of(fields_, holdsValue)) return;
 
-    std::string outcome = faults.front().outcome;
-    if (faults.size() > 1)
-        outcome += " (and " + std::to_string(faults.size() - 1) + " more values are amiss)";
-    mySO_.keepCopy(faults.front().fault, outcome);
+    std::string fault = faults.front().fault;
+    if (faults.size() == 2) fault += ", and 1 other value is amiss";
+    if (faults.size() > 2) fault += ", and " + std::to_string(faults.size() - 1) + " other values are amiss";
+    mySO_.keepCopy(fault, faults.front().outcome);
 }
 
 bool SavedGame::save() {

@@ -219,7 +219,9 @@ TEST_F(SavedGameTest, AValueOfTheWrongTypeIsUnsetOnceTheFileHasBeenCopiedAside) 
     EXPECT_EQ(state().spins, 0);
     EXPECT_FALSE(state().musicOn);
     EXPECT_EQ(readFile(saveFile().string() + ".damaged-1"), original);
-    EXPECT_THAT(log.str(), HasSubstr("the game goes on without it (and 2 more values are amiss)"));
+    EXPECT_THAT(log.str(),
+                HasSubstr("\"spins\" holds a value of the wrong type, and 2 other values are amiss, so the "
+                          "game goes on without it"));
 }
 
 TEST_F(SavedGameTest, NothingSavesOrResetsBeforeTheLoad) {
