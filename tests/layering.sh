@@ -11,8 +11,8 @@ fault() {
     faults=1
 }
 
-declare -A named=()  # folder: the libraries that its add_room() names
-declare -A folder=() # library: its folder
+declare -A named=()   # folder: the libraries that its add_room() names
+declare -A folder=()  # library: its folder
 declare -A outside=() # folder: the libraries from outside that it links
 rooms=()
 while read -r room libraries; do
@@ -47,7 +47,8 @@ reachOf() {
 }
 for room in "${rooms[@]}"; do reachOf "$room"; done
 
-# The headers directly in hub/ are shared by the hub's folders, and so may use only what every one of them reaches.
+# The headers that lie directly in hub/ are shared by the hub's folders, and so may use only what every one of
+# them reaches.
 hubReach=
 for room in "${rooms[@]}"; do
     [[ $room == hub/* ]] || continue
@@ -60,10 +61,10 @@ for room in "${rooms[@]}"; do
     fi
 done
 
-# check FILES_FOLDER REACHED OUTSIDE FILE...
+# check FOLDER WHO REACHED LIBRARIES FILE...: WHO names the folder in a message.
 check() {
-    local room=$1 reached=$2 libraries=$3 file
-    shift 3
+    local room=$1 who=$2 reached=$3 libraries=$4 file
+    shift 4
     for file in "$@"; do
         while IFS=: read -r line text; do
             local header=${text#*\"}
@@ -72,19 +73,19 @@ check() {
             [[ $from == "$room" || $reached == *" $from "* ]] && continue
             # A hub folder, and whoever reaches one, may use the headers shared by the hub.
             [[ $from == hub && ($room == hub/* || $reached == *" hub/"*) ]] && continue
-            fault "$file:$line: includes $header, though $room does not link ${from//\//_}"
+            fault "$file:$line: includes $header, though $who does not link ${from//\//_}"
         done < <(grep -nE '^\s*#\s*include "[^"]+/' "$file" || true)
         while IFS=: read -r line text; do
             local wanted=
             [[ $text == *'<SDL'* ]] && wanted=PkgConfig::SDL
             [[ $text == *'<nlohmann/'* ]] && wanted=nlohmann_json::nlohmann_json
-            [[ " $libraries " == *" $wanted "* ]] || fault "$file:$line: $room does not link $wanted"
+            [[ " $libraries " == *" $wanted "* ]] || fault "$file:$line: $who does not link $wanted"
         done < <(grep -nE '^\s*#\s*include <(SDL|nlohmann/)' "$file" || true)
     done
 }
 
 for room in "${rooms[@]}"; do
-    check "$room" "${reach[$room]}" "${outside[$room]:-}" "$room"/*.*
+    check "$room" "$room" "${reach[$room]}" "${outside[$room]:-}" "$room"/*.*
 done
-check hub "$hubReach" "" hub/*.*
+check hub "a hub folder" "$hubReach" "" hub/*.*
 exit $faults
