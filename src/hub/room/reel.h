@@ -16,6 +16,7 @@ public:
 
     void turn();
     const ReelStrip& strip() const { return strip_; }
+    ReelStrip& strip() { return strip_; }
 
 private:
     void passSymbol(ReelOutcome current);
@@ -24,7 +25,7 @@ private:
 
     Hub& hub_;
     std::function<void(ReelOutcome)> onStop_;
-    const ReelStrip& strip_;
+    ReelStrip& strip_;
     // Outlasts the stop, so after the first "attack" the next spin stops on the second without a draw.
     std::optional<ReelOutcome> got_;
     int startedOrStoppedAt_ = 0;

@@ -12,7 +12,12 @@ enum LampLook { kLit = 1, kGreyed };
 
 constexpr Rect kWindow = Rect::around(kReelCentre, {320, 360});
 constexpr float kPitch = 264;
-constexpr float kLampRowY = 813;
+constexpr float kLampRowY = 811;
+// Across the machine's front, over the grilles on either side, so that the lamps can stand apart.
+constexpr Size kLampPanel{404, 92};
+constexpr float kLampGap = 130;
+constexpr Point kStamp{-10, -52};
+constexpr Point kCashPile{62, 20};
 constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
 
 // Clockwise from the bottom left, where the room's picture has its sockets.
@@ -40,9 +45,10 @@ float bounceAfterStop(float ticks) {
 
 ReelStrip::ReelStrip(const GameState& state, std::function<StripPose(Moment)> pose)
     : pose_(std::move(pose)),
-      lampPanel_(ui::frame(*this, "ui/card", {360, kLampRowY}, {276, 86})),
-      noAttack_(addLamp("noAttack", "room/lamp_attack", "Attack", 270, state.ownsAny(kAttackUnits))),
-      noThief_(addLamp("noThief", "room/lamp_thief", "Steal", 450, state.owns(Kind::thief))) {
+      lampPanel_(ui::frame(*this, "ui/card", {360, kLampRowY}, kLampPanel)),
+      noAttack_(
+          addLamp("noAttack", "room/lamp_attack", "Attack", 360 - kLampGap, state.ownsAny(kAttackUnits))),
+      noThief_(addLamp("noThief", "room/lamp_thief", "Steal", 360 + kLampGap, state.owns(Kind::thief))) {
     addLamp("noDefend", "room/lamp_defend", "Defend", 360, state.ownsAny(kDefenders));
 }
 
@@ -50,16 +56,32 @@ ReelStrip::ReelStrip(const GameState& state, std::function<StripPose(Moment)> po
 Clip& ReelStrip::addLamp(std::string name, const std::string& art, std::string_view says, float x, bool lit) {
     Clip& lamp = add<Clip>(std::move(name), kGreyed);
     lamp.at({x, kLampRowY});
-    constexpr Point kBulb{0, -16};
-    constexpr float kBulbScale = 0.72f;
+    constexpr Point kBulb{0, -15};
+    constexpr float kBulbScale = 0.82f;
     ui::picture(lamp.during(kLit), art, kBulb, kBulbScale);
     ui::picture(lamp.during(kGreyed), art + "_off", kBulb, kBulbScale);
-    ui::label(lamp, says, theme::heading(26), {0, 26});
+    ui::label(lamp, says, theme::heading(32), {0, 29});
     lamp.gotoAndStop(lit ? kLit : kGreyed);
     return lamp;
 }
 
 void ReelStrip::paint(const Painter& painter, Moment moment) const {
+    eachCell(painter, moment, [this](const Painter& cell, const Painter& symbol, ReelOutcome outcome) {
+        cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
+        paintArt(symbol, outcome);
+    });
+    paintBulbs(painter, pose_(moment).lights, age());
+    painter.picture({"room/reel_glass"}, {.at = kReelCentre});
+    if (!wordsLifted_ || !wordsLifted_()) paintWords(painter, moment);
+}
+
+void ReelStrip::paintWords(const Painter& painter, Moment moment) const {
+    eachCell(painter, moment, [this](const Painter&, const Painter& symbol, ReelOutcome outcome) {
+        paintWordsOf(symbol, outcome);
+    });
+}
+
+void ReelStrip::eachCell(const Painter& painter, Moment moment, const CellPainter& paintCell) const {
     const StripPose pose = pose_(moment);
     const Painter window = painter.clipped(kWindow);
     const int symbols = static_cast<int>(kStrip.size());
@@ -67,32 +89,43 @@ void ReelStrip::paint(const Painter& painter, Moment moment) const {
     for (int place = nearest - 1; place <= nearest + 1; ++place) {
         const float offLine = pose.place - static_cast<float>(place);
         const Painter cell = window.posed({.at = kReelCentre + Point{0, offLine * kPitch}});
-        cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
         // The neighbours fade, or the sum above would be read as the prize.
-        paintSymbol(cell.posed({.scale = place == nearest ? pose.swell : 1,
-                                .opacity = mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
-                    kStrip[static_cast<std::size_t>((place + symbols) % symbols)]);
+        paintCell(cell,
+                  cell.posed({.scale = place == nearest ? pose.swell : 1,
+                              .opacity = mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
+                  kStrip[static_cast<std::size_t>((place + symbols) % symbols)]);
     }
-    paintBulbs(painter, pose.lights, age());
-    painter.picture({"room/reel_glass"}, {.at = kReelCentre});
 }
 
-void ReelStrip::paintSymbol(const Painter& painter, ReelOutcome outcome) const {
+bool ReelStrip::greyed(ReelOutcome outcome) const {
+    return (outcome == ReelOutcome::attack && noAttack_.frame() == kGreyed) ||
+           (outcome == ReelOutcome::steal && noThief_.frame() == kGreyed);
+}
+
+void ReelStrip::paintArt(const Painter& painter, ReelOutcome outcome) const {
+    const bool off = greyed(outcome);
+    painter.picture({std::string(kReelSymbols[outcome].art) + (off ? "_off" : ""), 1.3f}, {.at = {0, -26}});
+    if (off) painter.picture({"reel/cash2", 0.6f}, {.at = kCashPile});
+}
+
+void ReelStrip::paintWordsOf(const Painter& painter, ReelOutcome outcome) const {
     const ReelSymbol& symbol = kReelSymbols[outcome];
-    const bool greyed = (outcome == ReelOutcome::attack && noAttack_.frame() == kGreyed) ||
-                        (outcome == ReelOutcome::steal && noThief_.frame() == kGreyed);
-    const bool paysCash = greyed || symbol.caption.empty();
-    painter.picture({std::string(symbol.art) + (greyed ? "_off" : ""), 1.3f}, {.at = {0, -26}});
-    painter.text(paysCash ? formatCash(symbol.cash) : std::string(symbol.caption),
-                 theme::stamped(62, paysCash ? theme::kDarkOlive : theme::kDarkRust), {.at = {0, 94}});
-    if (!greyed) return;
-    painter.picture({"reel/cash2", 0.7f}, {.at = {50, 10}});
-    // What it pays, since the lamp below already says what is missing.
-    painter.text("Cash instead", theme::heading(38), {.at = {-44, -80}, .turn = -8});
+    const bool off = greyed(outcome);
+    const bool paysCash = off || symbol.caption.empty();
+    // Edged in the paper's colour, which shows only where coins fly behind it.
+    TextStyle style = theme::stamped(62, paysCash ? theme::kDarkOlive : theme::kDarkRust);
+    style.outline = theme::kCream;
+    painter.text(paysCash ? formatCash(symbol.cash) : std::string(symbol.caption), style, {.at = {0, 94}});
+    // What it pays, since the lamp below already says what is missing. It stays within its own symbol, clear
+    // of the neighbour that shows at the window's edge.
+    if (off) painter.text("Cash instead", theme::heading(44), {.at = kStamp, .turn = -8});
 }
 
 void ReelStrip::paintEverySymbol(const Painter& painter) const {
-    for (const ReelOutcome outcome : kStrip) paintSymbol(painter, outcome);
+    for (const ReelOutcome outcome : kStrip) {
+        paintArt(painter, outcome);
+        paintWordsOf(painter, outcome);
+    }
 }
 
 }  // namespace reelfront

@@ -26,17 +26,28 @@ public:
 
     void paintEverySymbol(const Painter& painter) const;
 
+    // The captions, sums and stamps of the symbols in the window, which the strip leaves out for as long as
+    // `lifted` holds, so that they can be painted over a shower.
+    void liftWordsWhile(std::function<bool()> lifted) { wordsLifted_ = std::move(lifted); }
+    void paintWords(const Painter& painter, Moment moment) const;
+
 protected:
     void paint(const Painter& painter, Moment moment) const override;
 
 private:
     Clip& addLamp(std::string name, const std::string& art, std::string_view says, float x, bool lit);
-    void paintSymbol(const Painter& painter, ReelOutcome outcome) const;
+    // Runs `paintCell` with each cell in sight, and with it posed for its symbol.
+    using CellPainter = std::function<void(const Painter& cell, const Painter& symbol, ReelOutcome outcome)>;
+    void eachCell(const Painter& painter, Moment moment, const CellPainter& paintCell) const;
+    bool greyed(ReelOutcome outcome) const;
+    void paintArt(const Painter& painter, ReelOutcome outcome) const;
+    void paintWordsOf(const Painter& painter, ReelOutcome outcome) const;
 
     std::function<StripPose(Moment)> pose_;
     Node& lampPanel_;
     Clip& noAttack_;
     Clip& noThief_;
+    std::function<bool()> wordsLifted_;
 };
 
 }  // namespace reelfront

@@ -24,9 +24,13 @@ SlotMachine::SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front)
           releaseLock();
       })),
       spinsAnim_(front.add<ShowerClip>("spinsAnim", kTokensLand + 4, kTokenShower)),
+      reelWords_(front.add<Drawing>([this](const Painter& painter, Moment moment) {
+          if (wordsOverShowers()) wheel_.strip().paintWords(painter, moment);
+      })),
       prize_(front.add<PrizeBanner>()),
       spinBlocker_(front.add<Clip>("spinBlocker", kUp)) {
     spinsAnim_.onFrame(kTokensLand, [this] { releaseLock(); });
+    wheel_.strip().liftWordsWhile([this] { return wordsOverShowers(); });
     spinBlocker_.during(kUp).add<Barrier>(kCanvas, kSpinButton);
 
     Button& spinBtn = ui::tapArea(scenery, "spinBtn", kSpinButton.centre(), kSpinButton.size());
@@ -89,6 +93,11 @@ void SlotMachine::paySpins() {
     hub_.state().addSpins(kSpinsWon);
     hub_.spinup1();
     hub_.saveGame();
+}
+
+bool SlotMachine::wordsOverShowers() const {
+    // Only while the spin's own payout holds the lock: a shower without it may run under an open popup.
+    return hub_.run().spinning && !wheel_.playing() && (coins_.playing() || spinsAnim_.playing());
 }
 
 void SlotMachine::releaseLock() {

@@ -30,12 +30,14 @@ private:
     void payCash(const ReelSymbol& symbol);
     void paySpins();
     void releaseLock();
+    bool wordsOverShowers() const;
 
     Hub& hub_;
     Reel& wheel_;
     Popup& nospins2_;
     CoinShower& coins_;
     Clip& spinsAnim_;
+    Node& reelWords_;  // over the showers, so that what the reel paid can be read through them
     PrizeBanner& prize_;
     Clip& spinBlocker_;
 };
