@@ -66,19 +66,24 @@ Clip& ReelStrip::addLamp(std::string name, const std::string& art, std::string_v
 }
 
 void ReelStrip::paint(const Painter& painter, Moment moment) const {
-    eachCell(painter, moment, [this](const Painter& cell, const Painter& symbol, ReelOutcome outcome) {
+    eachCell(painter, moment, [this](const Painter& cell, const Painter& symbol, ReelOutcome outcome, bool) {
         cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
         paintArt(symbol, outcome);
     });
     paintBulbs(painter, pose_(moment).lights, age());
     painter.picture({"room/reel_glass"}, {.at = kReelCentre});
-    if (!wordsLifted_ || !wordsLifted_()) paintWords(painter, moment);
+    const bool lifted = wordsLifted_ && wordsLifted_();
+    eachCell(painter, moment,
+             [this, lifted](const Painter&, const Painter& symbol, ReelOutcome outcome, bool onLine) {
+                 if (!lifted || !onLine) paintWordsOf(symbol, outcome);
+             });
 }
 
 void ReelStrip::paintWords(const Painter& painter, Moment moment) const {
-    eachCell(painter, moment, [this](const Painter&, const Painter& symbol, ReelOutcome outcome) {
-        paintWordsOf(symbol, outcome);
-    });
+    eachCell(painter, moment,
+             [this](const Painter&, const Painter& symbol, ReelOutcome outcome, bool onLine) {
+                 if (onLine) paintWordsOf(symbol, outcome);
+             });
 }
 
 void ReelStrip::eachCell(const Painter& painter, Moment moment, const CellPainter& paintCell) const {
@@ -93,7 +98,7 @@ void ReelStrip::eachCell(const Painter& painter, Moment moment, const CellPainte
         paintCell(cell,
                   cell.posed({.scale = place == nearest ? pose.swell : 1,
                               .opacity = mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
-                  kStrip[static_cast<std::size_t>((place + symbols) % symbols)]);
+                  kStrip[static_cast<std::size_t>((place + symbols) % symbols)], place == nearest);
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     void paintEverySymbol(const Painter& painter) const;
 
-    // The captions, sums and stamps of the symbols in the window, which the strip leaves out for as long as
+    // The caption, sum and stamp of the symbol on the pay line, which the strip leaves out for as long as
     // `lifted` holds, so that they can be painted over a shower.
     void liftWordsWhile(std::function<bool()> lifted) { wordsLifted_ = std::move(lifted); }
     void paintWords(const Painter& painter, Moment moment) const;
@@ -36,8 +36,10 @@ protected:
 
 private:
     Clip& addLamp(std::string name, const std::string& art, std::string_view says, float x, bool lit);
-    // Runs `paintCell` with each cell in sight, and with it posed for its symbol.
-    using CellPainter = std::function<void(const Painter& cell, const Painter& symbol, ReelOutcome outcome)>;
+    // Runs `paintCell` with each cell in sight, and with it posed for its symbol; `onLine` for the one
+    // nearest the pay line.
+    using CellPainter =
+        std::function<void(const Painter& cell, const Painter& symbol, ReelOutcome outcome, bool onLine)>;
     void eachCell(const Painter& painter, Moment moment, const CellPainter& paintCell) const;
     bool greyed(ReelOutcome outcome) const;
     void paintArt(const Painter& painter, ReelOutcome outcome) const;
