@@ -52,6 +52,40 @@ TEST_F(ReelTest, EachDrawStopsOnItsSymbolAndPays) {
     }
 }
 
+// Coins and tokens fly behind what the reel has paid, and the words are drawn once.
+TEST_F(ReelTest, WhatTheReelPaidReadsOverItsShower) {
+    const std::pair<ReelOutcome, std::vector<std::string>> cases[] = {
+        {ReelOutcome::steal, {"$2,500", "Cash instead"}},
+        {ReelOutcome::cash100k, {"$100,000"}},
+        {ReelOutcome::threeSpins, {"3 spins"}},
+    };
+    for (const auto& [outcome, words] : cases) {
+        SCOPED_TRACE(wordFor(outcome));
+        startAfresh({}, 0);
+        game->rig(outcome);
+        spinUntilItStops();
+        game->tick(6);
+        const Scene scene = game->shell().stage().scene(0.5f);
+        std::ptrdiff_t lastPiece = -1;
+        for (std::size_t at = 0; at < scene.size(); ++at) {
+            const auto* picture = std::get_if<Picture>(&scene[at].what);
+            if (picture && (picture->art.starts_with("fx/coin") || picture->art == "fx/spin_token")) {
+                lastPiece = static_cast<std::ptrdiff_t>(at);
+            }
+        }
+        ASSERT_GT(lastPiece, 0) << "no shower in flight";
+        for (const std::string& word : words) {
+            std::vector<std::ptrdiff_t> drawnAt;
+            for (std::size_t at = 0; at < scene.size(); ++at) {
+                const auto* lettering = std::get_if<Lettering>(&scene[at].what);
+                if (lettering && lettering->text == word) drawnAt.push_back(static_cast<std::ptrdiff_t>(at));
+            }
+            ASSERT_EQ(drawnAt.size(), 1u) << word;
+            EXPECT_GT(drawnAt[0], lastPiece) << word;
+        }
+    }
+}
+
 TEST_F(ReelTest, DefendCostsALapAndAttackComesTwiceWithoutADraw) {
     startAfresh({}, 0);
     for (const ReelOutcome outcome : {ReelOutcome::defend, ReelOutcome::attack, ReelOutcome::cash100})
