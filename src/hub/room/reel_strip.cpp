@@ -16,6 +16,7 @@ constexpr float kLampRowY = 811;
 // Across the machine's front, over the grilles on either side, so that the lamps can stand apart.
 constexpr Size kLampPanel{404, 92};
 constexpr float kLampGap = 130;
+constexpr Color kNameOff = Color::rgb(0xA9B8C4);  // 6:1 on the panel
 constexpr Point kStamp{-10, -52};
 constexpr Point kCashPile{62, 20};
 constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
@@ -60,7 +61,9 @@ Clip& ReelStrip::addLamp(std::string name, const std::string& art, std::string_v
     constexpr float kBulbScale = 0.82f;
     ui::picture(lamp.during(kLit), art, kBulb, kBulbScale);
     ui::picture(lamp.during(kGreyed), art + "_off", kBulb, kBulbScale);
-    ui::label(lamp, says, theme::heading(32), {0, 29});
+    // The name of a lamp that is off is dimmed with it.
+    ui::label(lamp.during(kLit), says, theme::heading(32), {0, 29});
+    ui::label(lamp.during(kGreyed), says, theme::heading(32, kNameOff), {0, 29});
     lamp.gotoAndStop(lit ? kLit : kGreyed);
     return lamp;
 }
