@@ -60,7 +60,7 @@ void CommandRoom::layOutFooter() {
     attack.onTap([this] { buyAttack(); }).enabledWhile([&attack] { return ui::settled(attack); });
     ui::picture(attack, "icon/attack", {-86, -4});
     ui::label(attack, "Buy attack", theme::heading(38), {36, -20});
-    ui::label(attack, formatCash(kAttackPrice), theme::figures(24, theme::kGold), {36, 16});
+    ui::label(attack, formatCash(kAttackPrice), theme::figures(30, theme::kGold), {36, 17});
 }
 
 void CommandRoom::layOutWinBonus() {

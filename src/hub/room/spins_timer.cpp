@@ -17,7 +17,7 @@ public:
 
 protected:
     void paint(const Painter& painter, Moment) const override {
-        painter.text(spinCountdown(state_), theme::bold(26, theme::kCyan).aligned(Align::left));
+        painter.text(spinCountdown(state_), theme::bold(30, theme::kCyan).aligned(Align::left));
     }
 
 private:
@@ -32,7 +32,7 @@ SpinsTimer::SpinsTimer(Hub& hub) : Node("spinsTimer"), hub_(hub) {
     add<Drawing>([this](const Painter& painter, Moment) {
         painter.text(hub_.state().spins >= kFullSpins ? "Fully charged"
                                                       : '+' + std::to_string(kSpinsPerHour) + " spins in",
-                     theme::sentence(24, theme::kMist).aligned(Align::right), {.at = {24, 0}});
+                     theme::sentence(28, theme::kMist).aligned(Align::right), {.at = {24, 0}});
     });
     add<Countdown>(hub.state()).at({36, 0});
 }
