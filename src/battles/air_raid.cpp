@@ -49,9 +49,16 @@ bool flakFacesLeft(const Action& action, float time) {
     return flightPlace(action, std::min(time + 6, kDecision)).x < plotOf(Kind::aaguns).x;
 }
 
-// On a crossroads far from the target, so that the wreck is not taken for a hit.
+// In an open corner of the base across it from the target, so that the wreck is not taken for a hit and lies
+// on no building: at the top for a target in the upper half, where the result's banner stands at the foot,
+// and at the foot for one in the lower half.
 Point crashSiteFor(Point target) {
-    return {theme::kCentre.x - 220 * sideOf(target), target.y > 700 ? 490.f : 690};
+    return {theme::kCentre.x - 290 * sideOf(target), target.y < theme::kCentre.y ? 245.f : 1120};
+}
+
+// The pilot comes down on the road along the same edge, halfway up the base.
+Point landingFor(Point target) {
+    return {crashSiteFor(target).x, 650};
 }
 
 void paintFlak(const Painter& painter, const Action& action, float time) {
@@ -90,13 +97,18 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
     paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::medium);
 
     const float drift = progress(time, kLost + 4, kPlane.defeatEnd);
+    const Point hanging{0, -70};  // from the pilot's feet
     painter.picture({"battle/parachute", 1.25f},
-                    {.at = struck + Point{30 * sideOf(target) * drift, 130 * drift - 30},
+                    {.at = mix(struck + Point{0, -30}, landingFor(target) + hanging, easeOut(drift)),
                      .scale = overshoot(progress(drift, 0, 0.2f)),
                      .turn = 14 * wobble(drift, 1, 2)});
 }
 
 }  // namespace
+
+std::vector<Point> planeAtRest(Point target) {
+    return {crashSiteFor(target), landingFor(target)};
+}
 
 Pose plotInAirRaid(const Action& action, Kind kind, float time) {
     if (!action.defenders.contains(kind)) return {};

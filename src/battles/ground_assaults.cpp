@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battles/choreography.h"
 #include "battles/effects.h"
@@ -9,21 +11,31 @@
 namespace reelfront {
 namespace {
 
-// One of the two roads by which ground troops close in on a plot.
+// Ground troops stop on the kerb of the road that runs along the target's two front edges, where nothing
+// stands between them and the player; the buildings in front of a plot rise over the roads behind it.
+// `along` runs from the plot's left corner (-1) through its front corner (0) to its right corner (1).
+Point kerbOf(Point plot, float along) {
+    return plot + Point{kKerb.x * along, kKerb.y * (1 - std::abs(along))};
+}
+
+// A road to a place on the kerb, which the troops follow in from off the screen.
 struct Lane {
     Point stand;
     float side;  // 1 if it heads to the right, -1 if to the left
+    float rise;  // 1 if it comes up from the foot of the screen, -1 if down from the top
 
-    Point back(float distance) const { return stand + Point{-side, 0.5f} * distance; }
+    Point back(float distance) const { return stand + Point{-side, 0.5f * rise} * distance; }
     Point ahead(Point offset) const { return {offset.x * side, offset.y}; }
 };
 
+// The tanks drive in a column up the road that passes the target's front corner, to the front edge on the
+// side of the nearer screen edge (the right, for a plot in the middle column). That road runs along the
+// front edges of the plots on the way. The leader stops just past the corner, the other on the front edge
+// of the plot behind, where the buildings in front of the road rise least.
 Lane laneTo(Point target, int which) {
     const float side = target.x < kCanvas.centre().x ? -1 : 1;
-    if (which == 0) return {target + Point{-200 * side, 0}, side};
-    // A plot in the middle column is taken in a pincer; one at the edge has no room for that.
-    if (target.x == kCanvas.centre().x) return {target + Point{200, 0}, -1};
-    return {target + Point{-90 * side, 145}, side};
+    const float past = which == 0 ? 40 : -125;
+    return {kerbOf(target, 0) + Point{past * side, -past / 2}, side, 1};
 }
 
 // Far enough back along a lane to be off the screen.
@@ -46,7 +58,8 @@ float facingOf(Kind defender, Point target) {
     return laneTo(target, laneUnderFireFrom(defender, target)).stand.x > plotOf(defender).x ? 1 : -1;
 }
 
-// The defenders fire from `start` to `end`. `aimAt(lane, round)` picks the attacker for each round.
+// The defenders fire from `start` to `end`. `aimAt(lane, round)` picks the attacker for each round; a gun
+// fires on lane 1 if it faces right.
 void paintDefence(const Painter& painter, const Action& action, float time, float start, float end,
                   auto aimAt) {
     constexpr float kShellFlight = 9;
@@ -56,7 +69,7 @@ void paintDefence(const Painter& painter, const Action& action, float time, floa
         int round = 0;
         for (float fired = first; fired < end - 20; fired += 19, ++round) {
             // Against an attack that gets through, the shells go wide.
-            const Point landing = aimAt(laneUnderFireFrom(kind, action.target), round) +
+            const Point landing = aimAt(facingOf(kind, action.target) > 0 ? 1 : 0, round) +
                                   stray(fired, action.repelled ? 30 : 90);
             paintShot(painter, {"battle/shell", muzzle, landing, kShellFlight, 40}, time - fired);
             paintBlast(painter, landing, time - fired - kShellFlight, BlastSize::small);
@@ -83,14 +96,27 @@ constexpr float kSoldierScale = 1.15f;
 constexpr float kInfantryArrives = 36;
 constexpr float kInfantryDecision = kInfantry.decision;
 
+// Out from the kerb onto the road, where the men stand and fall.
+constexpr Point kRoadside{0, 12};
+
+// Two come down the road along each front edge, one stopping near the front corner and the other near the
+// side; those of lane 0 come from the left.
+Lane laneOfSoldier(Point target, int soldier) {
+    const float side = soldier % 2 == 0 ? 1 : -1;
+    return {kerbOf(target, -side * (soldier < 2 ? 0.28f : 0.66f)) + kRoadside, side, -1};
+}
+
+Point whiteFlagOf(Point target) {
+    return kerbOf(target, 0.47f) + kRoadside;
+}
+
+// Where a soldier is drawn once he has arrived.
 Point standOfSoldier(Point target, int soldier) {
-    const int rank = soldier / 2;
-    const Lane lane = laneTo(target, soldier % 2);
-    return lane.back(static_cast<float>(rank) * 100 - 6) + Point{0, -44};
+    return laneOfSoldier(target, soldier).stand + Point{0, -44};
 }
 
 void paintSoldier(const Painter& painter, const Action& action, int soldier, float time) {
-    const Lane lane = laneTo(action.target, soldier % 2);
+    const Lane lane = laneOfSoldier(action.target, soldier);
     const float number = static_cast<float>(soldier);
     const float arrival = kInfantryArrives + 1.5f * number;
     const float fall = action.repelled ? 56 + 11 * number : kInfantryDecision + 100;
@@ -103,7 +129,8 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
         art = "battle/soldier_run" + std::to_string(static_cast<int>(time / 2.5f + number) % 4 + 1);
     } else if (time >= fall) {
         art = "battle/soldier_down";
-        at.y -= 40 * arch(progress(time, fall, fall + 7));
+        // Thrown back, he comes to lie on the road where he stood, not on the lot behind him.
+        at.y += 10 * progress(time, fall, fall + 7) - 40 * arch(progress(time, fall, fall + 7));
     } else if (time >= kInfantryDecision + 10) {
         art = "battle/soldier_cheer";
         at.y -= 22 * std::abs(std::sin(progress(time, kInfantryDecision + 10 + number, kInfantry.victoryEnd) *
@@ -123,6 +150,7 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
 constexpr float kTanksArrive = 32;
 constexpr float kTanksDecision = kTanks.decision;
 constexpr Point kTankOverGround{0, -26};
+constexpr float kTankShortOfStand = 20;
 
 void paintTank(const Painter& painter, const Action& action, int tank, float time) {
     constexpr float kShellFlight = 5;
@@ -131,7 +159,7 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
     const float wrecked = action.repelled ? 66 - 3 * delay : kTanksDecision + 100;
     const auto groundAt = [&](float when) {
         const float toGo = 1 - progress(when, 1, kTanksArrive + delay);
-        return lane.back(20 + approachOf(lane) * toGo * toGo);
+        return lane.back(kTankShortOfStand + approachOf(lane) * toGo * toGo);
     };
     for (float raised = 2; raised < kTanksArrive - 4; raised += 3) {
         paintPuff(painter, "battle/dust", groundAt(raised) + lane.ahead({-70, 20}), time - raised, 14);
@@ -159,6 +187,17 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
 
 }  // namespace
 
+std::vector<Point> tanksAtRest(Point target) {
+    return {laneTo(target, 0).back(kTankShortOfStand), laneTo(target, 1).back(kTankShortOfStand)};
+}
+
+std::vector<Point> infantryAtRest(Point target) {
+    std::vector<Point> places{whiteFlagOf(target)};
+    for (int soldier = 0; soldier < kSoldiers; ++soldier)
+        places.push_back(laneOfSoldier(target, soldier).stand);
+    return places;
+}
+
 Pose plotInGroundAssault(const Action& action, Kind kind, float /*time*/) {
     if (!action.defenders.contains(kind)) return {};
     // The guns are drawn facing left, and the rest facing right.
@@ -172,11 +211,9 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
                  [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
     if (action.repelled) {
-        // Raised beside the last of our men to fall, in the rear; on the side away from the screen's edge.
-        const Point fallen = standOfSoldier(action.target, kSoldiers - 1);
-        const float inwards = fallen.x < kCanvas.centre().x ? 1 : -1;
+        // Raised on the road among our fallen, between the two on the right.
         painter.picture({"battle/white_flag", 1.1f},
-                        {.at = fallen + Point{64 * inwards, -40},
+                        {.at = whiteFlagOf(action.target) + Point{0, -58},
                          .scale = overshoot(progress(time, 94, kInfantryDecision))});
         return;
     }
@@ -194,8 +231,9 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
 void paintTankAssault(const Painter& painter, const Action& action, float time) {
     paintReticle(painter, action.target, time, kTanksArrive + 6);
     for (const int tank : {0, 1}) paintTank(painter, action, tank, time);
-    paintDefence(painter, action, time, kTanksArrive - 4, kTanksDecision,
-                 [&](int lane, int) { return laneTo(action.target, lane).back(20) + kTankOverGround; });
+    paintDefence(painter, action, time, kTanksArrive - 4, kTanksDecision, [&](int lane, int) {
+        return laneTo(action.target, lane).back(kTankShortOfStand) + kTankOverGround;
+    });
     if (!action.repelled)
         paintBlast(painter, action.target + kAboveGround, time - kTanksDecision + 1, BlastSize::big);
 }

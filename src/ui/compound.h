@@ -22,6 +22,10 @@ Picture buildingPicture(Kind kind, Side side, SlotLook look, float scale = 1);
 // The middle of a kind's plot, at ground level.
 Point plotOf(Kind kind);
 
+// From the middle of a plot to the corners of its lawn, where the roads between the plots begin. Whatever
+// stands on the plot keeps inside them.
+inline constexpr Point kKerb{160, 80};
+
 // "Guns", "AAguns": a kind as it is spelled inside the names of display objects.
 std::string nameStem(Kind kind);
 
