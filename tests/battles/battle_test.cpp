@@ -1,4 +1,5 @@
 #include "battlefield/target_marker.h"
+#include "battles/choreography.h"
 #include "game_fixture.h"
 #include "ui/compound.h"
 
@@ -180,6 +181,27 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
             }
         }
         EXPECT_EQ(label("attackHeader"), shield > 0 ? "defeat" : wordFor(target));
+    }
+}
+
+// Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
+// that came to rest on a lawn would stand on a roof.
+TEST(BattleLayout, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
+    const std::pair<const char*, std::vector<Point> (*)(Point)> weapons[] = {
+        {"tanks", tanksAtRest}, {"infantry", infantryAtRest}, {"plane", planeAtRest}};
+    for (const Kind target : kTargetKinds) {
+        for (const auto& [weapon, placesAt] : weapons) {
+            for (const Point place : placesAt(plotOf(target))) {
+                SCOPED_TRACE(std::string(weapon) + " against the " + std::string(wordFor(target)) + " at " +
+                             std::to_string(place.x) + ", " + std::to_string(place.y));
+                EXPECT_GE(place.x, 0);
+                EXPECT_LE(place.x, kCanvas.width);
+                for (const Kind kind : kBaseKinds) {
+                    const Point off = place - plotOf(kind);
+                    EXPECT_GE(std::abs(off.x) / kKerb.x + std::abs(off.y) / kKerb.y, 0.999f) << wordFor(kind);
+                }
+            }
+        }
     }
 }
 
