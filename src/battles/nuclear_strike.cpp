@@ -8,7 +8,16 @@ namespace reelfront {
 namespace {
 
 constexpr float kMissileFall = 26;
+// The missile lands two ticks before the strike, so that its flash is spent when the result and the medal
+// come down over the cloud: two full-screen veils at once would cost a phone its frame.
+constexpr float kLanding = -2;
 constexpr Color kAlarm = Color::rgb(0x38100C);
+
+void paintFlash(const Painter& painter, float sinceBlast) {
+    const float light =
+        progress(sinceBlast, kLanding - 1, kLanding) * (1 - progress(sinceBlast, kLanding + 1, 1));
+    if (light > 0) painter.fill(kCanvas, theme::kCream.faded(light));
+}
 
 void paintMushroom(const Painter& painter, Point target, float since) {
     const float grown = easeOut(progress(since, 0, 34));
@@ -31,24 +40,26 @@ void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast) 
         painter.fill(kCanvas.grown(20), kAlarm.faded(progress(time, 1, 8) * mix(0.5f, 0.72f, siren)));
 
         paintReticle(painter, target, time, kNukeBlast);
-        const auto placeAt = [target](float when) {
-            const float fallen = progress(when, -kMissileFall, 0);
+        const float launch = kLanding - kMissileFall;
+        const auto placeAt = [target, launch](float when) {
+            const float fallen = progress(when, launch, kLanding);
             return Point{target.x, mix(-60, target.y - 190, mix(fallen, easeIn(fallen), 0.5f))};
         };
-        for (float trailed = -kMissileFall; trailed < 0; trailed += 2) {
+        for (float trailed = launch; trailed < kLanding; trailed += 2) {
             paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -160}, sinceBlast - trailed, 14);
         }
-        if (sinceBlast > -kMissileFall)
+        if (sinceBlast > launch && sinceBlast < kLanding)
             painter.picture({"battle/missile", 1.2f}, {.at = placeAt(sinceBlast)});
-        return;
+    } else {
+        // Brief and close to the blast: the medal's veil soon hides it, and a wide one costs a frame.
+        const float wave = progress(sinceBlast, 0, 8);
+        if (wave < 1) {
+            painter.picture({"battle/shockwave"},
+                            {.at = target, .scale = mix(0.6f, 1.3f, easeOut(wave)), .opacity = 1 - wave});
+        }
+        paintMushroom(painter, target, sinceBlast);
     }
-    const float wave = progress(sinceBlast, 3, 20);
-    if (wave > 0 && wave < 1) {
-        painter.picture({"battle/shockwave"},
-                        {.at = target, .scale = mix(0.6f, 2.2f, easeOut(wave)), .opacity = 1 - wave});
-    }
-    paintMushroom(painter, target, sinceBlast);
-    painter.fill(kCanvas, theme::kCream.faded(1 - progress(sinceBlast, 2, 9)));
+    paintFlash(painter, sinceBlast);
 }
 
 }  // namespace reelfront
