@@ -7,6 +7,7 @@ namespace reelfront {
 namespace {
 
 constexpr int kFrames = 44;
+constexpr int kLeaving = kFrames - 5;
 constexpr float kScale = 1.3f;
 
 }  // namespace
@@ -15,8 +16,7 @@ PrizeBanner::PrizeBanner() : Clip("prize", kFrames) {
     Node& ribbon = during(2, kFrames).add<Sprite>(Picture{"ui/ribbon", kScale, {640, 88 * kScale}});
     ribbon.at({theme::kCentre.x, 320}).moving([this](Moment moment) {
         const float time = playhead(moment);
-        return Pose{.scale =
-                        overshoot(progress(time, 0, 9)) - easeIn(progress(time, kFrames - 5, kFrames + 1))};
+        return Pose{.scale = overshoot(progress(time, 0, 9)) - easeIn(progress(time, kLeaving, kFrames + 1))};
     });
     words_ = &ui::label(ribbon, "", theme::heading(72, theme::kGold).fitted(480), {0, -3});
 }
@@ -24,6 +24,10 @@ PrizeBanner::PrizeBanner() : Clip("prize", kFrames) {
 void PrizeBanner::announce(std::string prize) {
     words_->setText(std::move(prize));
     gotoAndPlay(2);
+}
+
+void PrizeBanner::withdraw() {
+    if (playing() && frame() < kLeaving) gotoAndPlay(kLeaving);
 }
 
 }  // namespace reelfront

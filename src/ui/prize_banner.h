@@ -13,6 +13,8 @@ public:
     PrizeBanner();
 
     void announce(std::string prize);
+    // Sends a banner still standing on its way out, as it would leave at its end.
+    void withdraw();
 
 private:
     TextField* words_;

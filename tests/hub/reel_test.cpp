@@ -86,6 +86,26 @@ TEST_F(ReelTest, WhatTheReelPaidReadsOverItsShower) {
     }
 }
 
+// The banner outlasts the spin's lock, but not the next spin: its winnings are not the next one's.
+TEST_F(ReelTest, ANewSpinSendsTheLastOnesBannerAway) {
+    const auto bannerShown = [this] {
+        const Scene scene = game->shell().stage().scene(0.5f);
+        return std::ranges::any_of(scene, [](const Drawable& item) {
+            const auto* lettering = std::get_if<Lettering>(&item.what);
+            return lettering && lettering->text == "Jackpot! $100,000";
+        });
+    };
+    startAfresh({}, 0);
+    game->rig(ReelOutcome::cash100k);
+    spinUntilItStops();
+    for (int ticks = 0; run().spinning && ticks < 100; ++ticks) game->tick();
+    ASSERT_TRUE(bannerShown()) << "the banner stands when SPIN lights up again";
+    game->rig(ReelOutcome::dud);
+    tap("spinBtn");
+    game->tick(6);
+    EXPECT_FALSE(bannerShown());
+}
+
 TEST_F(ReelTest, DefendCostsALapAndAttackComesTwiceWithoutADraw) {
     startAfresh({}, 0);
     for (const ReelOutcome outcome : {ReelOutcome::defend, ReelOutcome::attack, ReelOutcome::cash100})

@@ -46,6 +46,8 @@ void SlotMachine::spin() {
     RunState& run = hub_.run();
     if (!run.spinning && state.spins > 0) {
         spinBlocker_.gotoAndStop(kUp);
+        // The last spin's winnings are not this one's.
+        prize_.withdraw();
         wheel_.turn();
         run.spinning = true;
         --state.spins;
