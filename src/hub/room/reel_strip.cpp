@@ -17,8 +17,8 @@ constexpr float kLampRowY = 811;
 constexpr Size kLampPanel{404, 92};
 constexpr float kLampGap = 130;
 constexpr Color kNameOff = Color::rgb(0xA9B8C4);  // 6:1 on the panel
-constexpr Point kStamp{-10, -52};
-constexpr Point kCashPile{62, 20};
+constexpr Point kStamp{-28, 34};
+constexpr Point kCashPile{74, -18};
 constexpr KindSet kDefenders{Kind::infantry, Kind::tanks, Kind::guns, Kind::aaguns};
 
 // Clockwise from the bottom left, where the room's picture has its sockets.
