@@ -225,7 +225,8 @@ TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
     EXPECT_TRUE(game->canTap("continBtn1"));
 }
 
-// A player who continues at once must still have seen it, whichever weapon won.
+// Whichever weapon won, the medal is open and stands in the middle of the screen 11 ticks after the result
+// page comes.
 TEST_F(BattleTest, TheMedalArrivesWithTheResultPageAfterEveryWeapon) {
     const auto medalPlace = [this]() -> std::optional<Point> {
         for (const Drawable& item : game->shell().stage().scene(0)) {

@@ -90,8 +90,8 @@ TEST_F(HomeBaseTest, ScrollButtonsActOnThePressAndEveryRunEndsOnItsPage) {
     EXPECT_THAT(game->sounds(), ElementsAre("scrollSound"));
 }
 
-TEST_F(HomeBaseTest, ARepairCostsItsPriceShowsTheNewSumAndIsSaved) {
-    startAfresh({silo, mine}, 49'999);
+TEST_F(HomeBaseTest, ARepairCostsItsPriceShowsTheNewSumAndReachesTheFileAtTheNextSavePoint) {
+    startAfresh({silo, mine, barracks}, 49'999);
     state().home[silo].condition = BuildingState::damaged;
     state().home[mine].condition = BuildingState::destroyed;
     state().home[airport].condition = BuildingState::damaged;  // not owned
@@ -106,18 +106,34 @@ TEST_F(HomeBaseTest, ARepairCostsItsPriceShowsTheNewSumAndIsSaved) {
     tap("fixBtn2");
     EXPECT_THAT(tap("nofunds3.noBtn").sounds, IsEmpty());
     ++state().cash;
-    EXPECT_EQ(tap("fixBtn2").saves, 1);
+    game->shell().game().saveGame();
+    EXPECT_EQ(tap("fixBtn2").saves, 0);
     EXPECT_EQ(text("cashTxt"), "$0");
     EXPECT_EQ(frame("sceneSilo"), 2);
     EXPECT_TRUE(state().home[silo].condition == BuildingState::full);
     EXPECT_FALSE(game->canTap("fixBtn"));
+    EXPECT_EQ(stored("silo"), R"("damaged")");
+    EXPECT_EQ(stored("cash"), "50000");
 
-    // Killed straight after the repair, which must have been kept all the same.
+    // Killed before the next save point: the silo is still damaged, and the price was never paid.
+    launch();
+    game->tick();
+    EXPECT_EQ(state().cash, 50'000);
+    EXPECT_TRUE(state().home[silo].condition == BuildingState::damaged);
+
+    // The next save point, a purchase, takes the repair to the file with it.
+    state().cash += 1'000;
+    game->press("startbtn");
+    game->goToBase();
+    tap("fixBtn");
+    tap("fixBtn2");
+    game->buy(infantry);
     launch();
     game->tick();
     EXPECT_EQ(state().cash, 0);
     EXPECT_TRUE(state().home[silo].condition == BuildingState::full);
     EXPECT_TRUE(state().home[mine].condition == BuildingState::destroyed);
+    EXPECT_TRUE(state().owns(infantry));
 }
 
 TEST_F(HomeBaseTest, BuyingAnAttackNeedsAUnitAndThenTheCash) {

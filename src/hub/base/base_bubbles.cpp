@@ -79,10 +79,11 @@ void RepairBubble::fixIt() {
         nofunds3_.open();
         return;
     }
+    // The purse shows the new sum at once; the repair and its price reach the file together, at the next
+    // save point, so a run that ends before it loses neither.
     hub_.textup();
     slot_.build();
     gotoAndStop(1);
-    hub_.saveGame();
 }
 
 }  // namespace reelfront
