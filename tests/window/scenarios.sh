@@ -102,6 +102,19 @@ signals() {
     start
     xdotool windowclose "$window"
     eventually saved spins 50
+
+    # An empty or relative XDG_DATA_HOME would follow the folder the game starts from.
+    for xdg in "" saves; do
+        rm -rf home
+        XDG_DATA_HOME=$xdg HOME=$work/home "$build/reelfront" 2>errors &
+        game=$!
+        eventually find_window
+        eventually has_loaded
+        kill -TERM "$game"
+        expect_clean_exit
+        [[ -f home/.local/share/reelfront/myyySharedObject.json && ! -e saves && ! -e /reelfront ]] ||
+            fail "XDG_DATA_HOME='$xdg' did not keep the game in HOME/.local/share"
+    done
 }
 
 # A signal gives back a bought attack that is not yet fought; Cancel on the map forfeits it.
@@ -141,6 +154,9 @@ refusals() {
 
     : >copy/assets/art/battle/missile.svg
     refused missile.svg copy/reelfront --data-dir data
+
+    refused --data-dir env XDG_DATA_HOME= HOME= "$build/reelfront"
+    refused --data-dir env XDG_DATA_HOME=data HOME=home "$build/reelfront"
 
     mkdir "$save"
     refused "$save" "$build/reelfront" --data-dir "$work/data"

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/data_folder.h"
 #include "platform/disk.h"
 #include "platform/sdl/handles.h"
 
@@ -28,9 +32,21 @@ QuietProbe::~QuietProbe() {
 }
 
 std::filesystem::path defaultDataFolder() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    // SDL would take an empty or relative XDG_DATA_HOME as it stands, and so lose the saved game whenever the
+    // game is started from another folder.
+    const auto folder = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!folder) {
+        throw std::runtime_error(
+            "cannot find a data folder: neither XDG_DATA_HOME nor HOME names an absolute folder; name one "
+            "with --data-dir");
+    }
+    return *folder / "reelfront";
+#else
     const Handle<char, SDL_free> path(
         checked(SDL_GetPrefPath("", "reelfront"), "find a data folder (name one with --data-dir)"));
     return path.get();
+#endif
 }
 
 bool SystemBrowser::open(const std::string& url) {
