@@ -67,14 +67,16 @@ check() {
     shift 4
     for file in "$@"; do
         while IFS=: read -r line text; do
-            local header=${text#*\"}
-            header=${header%%\"*}
+            local header=${text#*[\"<]}
+            header=${header%%[\">]*}
+            # Between angle brackets, only a path into one of our own folders is ours.
+            [[ $text == *'"'* || -d ${header%%/*} ]] || continue
             local from=${header%/*}
             [[ $from == "$room" || $reached == *" $from "* ]] && continue
             # A hub folder, and whoever reaches one, may use the headers shared by the hub.
             [[ $from == hub && ($room == hub/* || $reached == *" hub/"*) ]] && continue
             fault "$file:$line: includes $header, though $who does not link ${from//\//_}"
-        done < <(grep -nE '^\s*#\s*include "[^"]+/' "$file" || true)
+        done < <(grep -nE '^\s*#\s*include\s*("[^"]+/|<[^>]+/)' "$file" || true)
         while IFS=: read -r line text; do
             local wanted=
             [[ $text == *'<SDL'* ]] && wanted=PkgConfig::SDL
