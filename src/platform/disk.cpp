@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/store.h"
-
 namespace reelfront {
 
 namespace fs = std::filesystem;
@@ -23,9 +21,16 @@ bool Folder::gone() const {
     return ::fstat(fd(), &status) == 0 && status.st_nlink == 0;
 }
 
+namespace {
+
+std::string diskFault(std::string_view action, const fs::path& path) {
+    return "cannot " + std::string(action) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
 void throwDiskError(std::string_view action, const fs::path& path) {
-    const std::string reason = std::strerror(errno);
-    throw StoreError("cannot " + std::string(action) + " " + path.string() + ": " + reason);
+    throw StoreError(diskFault(action, path));
 }
 
 void Disk::replaceFile(const Folder& folder, const std::string& name, std::string_view bytes) {
@@ -42,7 +47,7 @@ void Disk::replaceFile(const Folder& folder, const std::string& name, std::strin
 void Disk::moveFile(const Folder& folder, const std::string& from, const std::string& to) {
     if (renameAt(folder.fd(), from.c_str(), to.c_str()) != 0)
         throwDiskError("move " + (folder.path() / from).string() + " to", folder.path() / to);
-    if (sync(folder.fd()) != 0) throwDiskError("sync", folder.path());
+    if (sync(folder.fd()) != 0) throw UnsyncedMove(diskFault("sync", folder.path()));
 }
 
 // A hard link there would pass the draft on to the file that it shares, and a symbolic link would refuse it.

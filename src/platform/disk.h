@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/store.h"
+
 namespace reelfront {
 
 // Owns a file descriptor.
@@ -46,6 +48,13 @@ private:
 // Throws a StoreError that says "cannot <action> <path>: <what errno says>".
 [[noreturn]] void throwDiskError(std::string_view action, const std::filesystem::path& path);
 
+// A file has been moved into place, but its folder could not be synced: a power cut could still undo the
+// move.
+class UnsyncedMove : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -54,7 +63,7 @@ public:
     // Nothing that stood at the name of its draft is written to: not even the file of a hard link. Throws
     // StoreError.
     void replaceFile(const Folder& folder, const std::string& name, std::string_view bytes);
-    // Throws StoreError.
+    // Throws StoreError, or UnsyncedMove once the file has moved.
     void moveFile(const Folder& folder, const std::string& from, const std::string& to);
 
 protected:

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A real saved game is about 45 KB.
+// A real saved game is about 45 KB. The load refuses a larger file than this, so no save writes one.
 constexpr std::size_t kMostBytes = 4 << 20;
 
 constexpr const char* kChooseAnother = "choose another folder with --data-dir";
@@ -79,6 +79,7 @@ FileStore::FileStore(const fs::path& folder, const std::string& name, Disk& disk
         throw StoreError(error.what() + std::string("; move it out of the way, or ") + kChooseAnother);
     }
     if (bytes) load(*bytes);
+    writesAtOpen_ = writes_;
 }
 
 fs::path FileStore::path() const {
@@ -86,8 +87,9 @@ fs::path FileStore::path() const {
 }
 
 void FileStore::load(const std::string& bytes) {
-    if (auto entries = bytes.size() <= kMostBytes ? decodeStore(bytes) : std::nullopt) {
-        for (StoreEntry& entry : *entries) write(entry.key, std::move(entry.value));
+    if (auto decoded = bytes.size() <= kMostBytes ? decodeStore(bytes) : std::nullopt) {
+        for (StoreEntry& entry : decoded->entries) write(entry.key, std::move(entry.value));
+        repeatedKeys_ = std::move(decoded->repeatedKeys);
         return;
     }
     std::string aside;
@@ -128,13 +130,27 @@ void FileStore::flush() {
     // The file lists the keys as the last save walked them, whatever order the file that was opened had.
     if (!std::ranges::is_sorted(lastWritten_)) layOutInWriteOrder();
     try {
-        disk_.replaceFile(folder_, name_, encodeStore(entries_));
+        disk_.replaceFile(folder_, name_, encodeWithinLimit());
+    } catch (const UnsyncedMove& error) {
+        throw StoreError(std::string(error.what()) + "; " + path().string() +
+                         " holds this save, but a power cut before the next one could bring back the save "
+                         "before it, and the game syncs again at its next save");
     } catch (const StoreError& error) {
         if (folder_.gone()) {
             throw StoreError(
                 "the data folder " + folder_.path().string() +
                 " was deleted while the game ran, so it can save no more; start the game again to "
                 "play on in a new folder");
+        }
+        bool hasFile = true;
+        try {
+            hasFile = nameIsTaken(folder_, name_);
+        } catch (const StoreError&) {
+        }
+        if (!hasFile) {
+            throw StoreError(std::string(error.what()) + "; no game is saved in " + folder_.path().string() +
+                             " yet: let the game write there, or " + kChooseAnother +
+                             ", and it tries again at its next save");
         }
         throw StoreError(std::string(error.what()) + "; " + path().string() +
                          " keeps the game as it was last saved, and the game tries again at its next save");
@@ -158,11 +174,56 @@ void FileStore::layOutInWriteOrder() {
     lastWritten_ = std::move(lastWritten);
 }
 
+// What the game saves, it must be able to load again. A file near the limit, with many keys that are not the
+// game's, is written back a little larger than it was read; then the keys that nothing wrote since the file
+// was opened go, the last of them first, once the file as it stands is kept aside.
+std::string FileStore::encodeWithinLimit() {
+    std::string bytes = encodeStore(entries_);
+    if (bytes.size() <= kMostBytes) return bytes;
+
+    std::size_t size = bytes.size();
+    std::vector<bool> drop(entries_.size(), false);
+    std::size_t dropped = 0;
+    for (std::size_t i = entries_.size(); i-- > 0 && size > kMostBytes;) {
+        if (lastWritten_[i] > writesAtOpen_) continue;
+        // Each entry beyond the first costs its own text and a separator.
+        size -= encodeStore({entries_[i]}).size() - 3;
+        drop[i] = true;
+        ++dropped;
+    }
+    if (size > kMostBytes) {
+        throw StoreError("the game would write more than the " + std::to_string(kMostBytes >> 20) +
+                         " MiB that a saved game may hold, even without the keys that it does not use");
+    }
+    const std::string aside = copyAside();
+    std::vector<StoreEntry> entries;
+    std::vector<std::uint64_t> lastWritten;
+    placeOfKey_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (drop[i]) continue;
+        placeOfKey_[entries_[i].key] = entries.size();
+        entries.push_back(std::move(entries_[i]));
+        lastWritten.push_back(lastWritten_[i]);
+    }
+    entries_ = std::move(entries);
+    lastWritten_ = std::move(lastWritten);
+    log_.warn(path().string(), ": the save would write more than the ", kMostBytes >> 20,
+              " MiB that a saved game may hold, so it leaves out ", dropped, dropped == 1 ? " key" : " keys",
+              " that the game does not use; the file as it was is kept as ",
+              (folder_.path() / aside).string());
+    return encodeStore(entries_);
+}
+
+std::string FileStore::copyAside() const {
+    std::string aside = unusedAsideName();
+    disk_.replaceFile(folder_, aside, readFile(folder_, name_));
+    return aside;
+}
+
 void FileStore::keepCopy(const std::string& fault, const std::string& outcome) {
     std::string aside;
     try {
-        aside = unusedAsideName();
-        disk_.replaceFile(folder_, aside, readFile(folder_, name_));
+        aside = copyAside();
     } catch (const StoreError& error) {
         throw StoreError(path().string() + ": " + fault + ", and no copy of the file could be kept (" +
                          error.what() +

@@ -25,11 +25,15 @@ public:
     void clear() override;
     void flush() override;
     void keepCopy(const std::string& fault, const std::string& outcome) override;
+    const std::vector<std::string>& repeatedKeys() const override { return repeatedKeys_; }
 
 private:
     std::filesystem::path path() const;
     void load(const std::string& bytes);
     void layOutInWriteOrder();
+    std::string encodeWithinLimit();
+    // Copies the file as it stands to a name of its own, which it returns. Throws StoreError.
+    std::string copyAside() const;
     std::string unusedAsideName() const;
 
     // Held open and locked, and every file is written through it: should the folder be deleted while the game
@@ -41,6 +45,8 @@ private:
     std::vector<StoreEntry> entries_;
     std::vector<std::uint64_t> lastWritten_;  // beside each entry, when it was last written
     std::uint64_t writes_ = 0;
+    std::uint64_t writesAtOpen_ = 0;  // the entries last written no later than this came from the file
+    std::vector<std::string> repeatedKeys_;
     std::unordered_map<std::string, std::size_t> placeOfKey_;
 };
 

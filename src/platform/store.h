@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -38,6 +39,8 @@ public:
     // Sets aside a copy of what was opened, for when part of it is about to be lost, and tells the player
     // what was wrong with it and what the game does about that. Throws StoreError.
     virtual void keepCopy(const std::string& fault, const std::string& outcome) = 0;
+    // The keys that what was opened gave more than once, each once; read() has the last of their values.
+    virtual const std::vector<std::string>& repeatedKeys() const = 0;
 };
 
 }  // namespace reelfront

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <utility>
 
 namespace reelfront {
@@ -116,16 +117,27 @@ std::string encodeStore(const std::vector<StoreEntry>& entries) {
     return text;
 }
 
-std::optional<std::vector<StoreEntry>> decodeStore(std::string_view text) {
+std::optional<DecodedStore> decodeStore(std::string_view text) {
     // The parser would take a NUL for the end of the file, and what follows it would be lost unnoticed.
     if (text.find('\0') != std::string_view::npos || nestsTooDeeply(text)) return std::nullopt;
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // The parser keeps the last value of a key given twice, without a word.
+    DecodedStore decoded;
+    std::unordered_set<std::string> seen;
+    const auto noteRepeats = [&](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second &&
+                std::ranges::find(decoded.repeatedKeys, key) == decoded.repeatedKeys.end())
+                decoded.repeatedKeys.push_back(key);
+        }
+        return true;
+    };
+    const Json document = Json::parse(text, noteRepeats, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
 
-    std::vector<StoreEntry> entries;
-    entries.reserve(document.size());
-    for (const auto& [key, value] : document.items()) entries.push_back({key, decodeValue(value)});
-    return entries;
+    decoded.entries.reserve(document.size());
+    for (const auto& [key, value] : document.items()) decoded.entries.push_back({key, decodeValue(value)});
+    return decoded;
 }
 
 }  // namespace reelfront

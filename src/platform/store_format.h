@@ -17,9 +17,14 @@ struct StoreEntry {
     StoreValue value;
 };
 
+struct DecodedStore {
+    std::vector<StoreEntry> entries;  // a key given more than once holds the last of its values
+    std::vector<std::string> repeatedKeys;
+};
+
 std::string encodeStore(const std::vector<StoreEntry>& entries);
 
 // Nothing if the text is not a JSON object of a sane depth.
-std::optional<std::vector<StoreEntry>> decodeStore(std::string_view text);
+std::optional<DecodedStore> decodeStore(std::string_view text);
 
 }  // namespace reelfront

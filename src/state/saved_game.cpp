@@ -35,6 +35,15 @@ void SavedGame::load() {
     } else {
         readFields(faults);
     }
+    // Which of the values was meant is anyone's guess, so the file is kept before any save drops the others.
+    std::vector<Fault> repeats;
+    for (const std::string& key : mySO_.repeatedKeys()) {
+        const bool restarts = key == "tutorialComplete" && mySO_.read(key) != StoreValue(true);
+        repeats.push_back(
+            {"\"" + key + "\" is stored more than once",
+             restarts ? "the start button begins a new game" : "the game takes the last of them"});
+    }
+    faults.insert(faults.begin(), repeats.begin(), repeats.end());
     keepCopyIfWorthIt(faults);
     loaded_ = true;
 }
@@ -49,6 +58,9 @@ void SavedGame::readFields(std::vector<Fault>& faults) {
     }
     holdCount("cash", state_.cash, faults);
     holdCount("spins", state_.spins, faults);
+    holdCount("MEXshield", state_.practice.shield, faults);
+    for (const Territory id : kTerritories)
+        holdCount(std::string(wordFor(id)) + "shield", state_.territories[id].shield, faults);
     // Without a start a clock would never come to a time, so it starts again, as in a new game.
     for (WallClock& wallClock : state_.clocks) {
         if (std::isfinite(wallClock.initialTimestamp)) {
@@ -67,7 +79,7 @@ void SavedGame::readFields(std::vector<Fault>& faults) {
     }
 }
 
-// Play holds the counts between 0 and the largest 32-bit integer, and so does the load.
+// Play holds the counts and the shields between 0 and the largest 32-bit integer, and so does the load.
 void SavedGame::holdCount(const std::string& key, std::int32_t& count, std::vector<Fault>& faults) const {
     const std::optional<double> stored = numberIn(mySO_.read(key));
     if (!stored) return;
@@ -79,11 +91,14 @@ void SavedGame::holdCount(const std::string& key, std::int32_t& count, std::vect
                       "the game goes on with " + numberText(held)});
 }
 
-// A game whose tutorial is unfinished is replaced at the start button anyway, and a store without a value of
-// the game's has nothing to lose.
+// A game whose tutorial is unfinished is replaced at the start button anyway, unless that may be only the
+// last of several answers; and a store without a value of the game's has nothing to lose.
 void SavedGame::keepCopyIfWorthIt(const std::vector<Fault>& faults) {
     if (faults.empty()) return;
-    if (mySO_.read("tutorialComplete") == StoreValue(false)) return;
+    const bool midTutorial =
+        mySO_.read("tutorialComplete") == StoreValue(false) &&
+        std::ranges::find(mySO_.repeatedKeys(), "tutorialComplete") == mySO_.repeatedKeys().end();
+    if (midTutorial) return;
     const auto holdsValue = [this](const Field& field) {
         return !std::holds_alternative<NoValue>(mySO_.read(field.key()));
     };

@@ -101,11 +101,12 @@ TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
         disk.calls.clear();
         disk.failAt = step;
 
-        EXPECT_THAT([&] { store.flush(); },
-                    testing::ThrowsMessage<StoreError>(testing::AllOf(
-                        HasSubstr("Input/output error"),
-                        HasSubstr(file.string() + " keeps the game as it was"), HasSubstr("tries again"))));
         const bool renamed = step > static_cast<int>(steps.find('r')) + 1;
+        const std::string outcome = renamed ? file.string() + " holds this save, but a power cut"
+                                            : file.string() + " keeps the game as it was";
+        EXPECT_THAT([&] { store.flush(); }, testing::ThrowsMessage<StoreError>(testing::AllOf(
+                                                HasSubstr("Input/output error"), HasSubstr(outcome),
+                                                HasSubstr("again at its next save"))));
         EXPECT_EQ(readFile(file), renamed ? newGame : oldGame);
         EXPECT_EQ(filesInFolder(), 1);
 
@@ -114,6 +115,21 @@ TEST_F(FileStoreTest, AFailureAtAnyStepIsReportedAndLeavesAWholeGame) {
         store.flush();
         EXPECT_EQ(disk.calls, steps);
         EXPECT_EQ(readFile(file), newGame);
+    }
+}
+
+TEST_F(FileStoreTest, AFailedFirstSaveDoesNotSpeakOfAnEarlierOne) {
+    for (const int step : {2, 3}) {  // the draft cannot be created, or written
+        SCOPED_TRACE(step);
+        FileStore store = open();
+        store.write("cash", 2);
+        disk.calls.clear();
+        disk.failAt = step;
+        EXPECT_THAT([&] { store.flush(); },
+                    testing::ThrowsMessage<StoreError>(
+                        testing::AllOf(HasSubstr("no game is saved in " + folder.path().string() + " yet"),
+                                       HasSubstr("--data-dir"), testing::Not(HasSubstr("keeps the game")))));
+        EXPECT_EQ(filesInFolder(), 0);
     }
 }
 

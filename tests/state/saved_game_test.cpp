@@ -53,9 +53,9 @@ TEST_F(SavedGameTest, EveryFieldSurvivesARestartInItsOwnPlace) {
         const int unique = static_cast<int>(written.size());
         StoreValue value = field.get();
         if (std::holds_alternative<bool>(value)) value = coin.uniform() < 0.5;
-        // The counts are held to 0 and more; other integers may go below 0.
-        if (std::holds_alternative<std::int32_t>(value))
-            value = field.key() == "cash" || field.key() == "spins" ? unique : -unique;
+        // The counts and shields are held to 0 and more; other integers may go below 0.
+        const bool held = field.key() == "cash" || field.key() == "spins" || field.key().ends_with("shield");
+        if (std::holds_alternative<std::int32_t>(value)) value = held ? unique : -unique;
         if (std::holds_alternative<double>(value)) value = 1.7e12 + unique + 0.25;
         if (std::holds_alternative<Date>(value)) value = Date(Milliseconds(unique));
         if (std::holds_alternative<std::string>(value)) value = "word " + std::to_string(unique);
@@ -93,17 +93,24 @@ TEST_F(SavedGameTest, StoredNumbersConvertAndMissingKeysAreUnset) {
     game->tick();
     EXPECT_EQ(state().cash, 0);
     EXPECT_EQ(state().spins, 0);
-    EXPECT_EQ(land(Territory::france).shield, -7);
-    EXPECT_EQ(land(Territory::usa).shield, 3);
-    EXPECT_EQ(land(Territory::uk).shield, 0);
-    EXPECT_EQ(land(Territory::me).shield, -2'147'483'648);
+    // A shield, like a count, is held to 0 up to the largest 32-bit integer, and the file is kept first.
+    EXPECT_EQ(land(Territory::france).shield, 0);
+    EXPECT_EQ(land(Territory::usa).shield, 2'147'483'647);
+    EXPECT_EQ(land(Territory::uk).shield, 2'147'483'647);
+    EXPECT_EQ(land(Territory::me).shield, 2'147'483'647);
     EXPECT_TRUE(std::isnan(state().clocks[ClockId::spins].newTimestamp));
     EXPECT_FALSE(game->audio().audible(Channel::music));
+    EXPECT_THAT(log.str(), AllOf(HasSubstr("\"usashield\" holds 4,294,967,299, not a whole number from 0 to "
+                                           "2,147,483,647"),
+                                 HasSubstr("and 3 other values are amiss")));
+    EXPECT_TRUE(fs::exists(saveFile().string() + ".damaged-1"));
+    log.str("");
 
     game->shell().game().saveGame();
     EXPECT_EQ(stored("usaState"), "null");
     EXPECT_EQ(stored("initialDate4SpinsTimestamp"), "5.0");
     EXPECT_EQ(stored("stranger"), "[1,2]");
+    EXPECT_EQ(stored("usashield"), "2147483647");
     EXPECT_EQ(log.str(), "");
 
     game->shell().game().clearGame();
@@ -138,6 +145,8 @@ TEST_F(SavedGameTest, AGameThatLosesAValueOrLoadsAsNewIsCopiedAsideFirst) {
         {"spins", "-3", true, 777, 0, false},
         {"spins", "12.5", true, 777, 12, false},
         {"spins", R"({"real": "NaN"})", true, 777, 0, false},
+        {"usashield", "10000000000", true, 777, 20, false},
+        {"MEXshield", "-5", true, 777, 20, false},
         {"cash", "2147483647", false, 2'147'483'647, 20, false},
         {"cash", "0", false, 0, 20, false},
         // A clock without a start starts again at the load; that loses nothing worth a copy.
@@ -222,6 +231,74 @@ TEST_F(SavedGameTest, AValueOfTheWrongTypeIsUnsetOnceTheFileHasBeenCopiedAside) 
     EXPECT_THAT(log.str(),
                 HasSubstr("\"spins\" holds a value of the wrong type, and 2 other values are amiss, so the "
                           "game goes on without it"));
+}
+
+// A key given twice is read as its last value, but which of them was meant is unknown.
+TEST_F(SavedGameTest, AFileThatGivesAKeyTwiceIsCopiedAsideFirst) {
+    startAfresh({}, 777);
+    game->shell().handleKeys(Key::back);
+    std::string veteran = readFile(saveFile());
+    veteran.insert(veteran.rfind('}'), ",\"tutorialComplete\": false, \"cash\": 5, \"cash\": 6\n");
+    writeFile(saveFile(), veteran);
+    launch();
+    game->tick();
+    const fs::path copy = saveFile().string() + ".damaged-1";
+    EXPECT_EQ(readFile(copy), veteran);
+    EXPECT_THAT(log.str(), AllOf(HasSubstr("\"tutorialComplete\" is stored more than once, and 1 other value "
+                                           "is amiss, so the start button begins a new game"),
+                                 HasSubstr("kept as " + copy.string())));
+    EXPECT_EQ(state().cash, 6);
+    game->press("startbtn");
+    EXPECT_FALSE(state().tutorialComplete);
+
+    // Mid-tutorial, the start button replaces the game whatever it holds.
+    fs::remove(copy);
+    std::string learner = readFile(saveFile());
+    learner.insert(learner.rfind('}'), ",\"cash\": 5\n");
+    writeFile(saveFile(), learner);
+    launch();
+    game->tick();
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+// The load refuses a file of more than 4 MiB, so a save must never write one, however much the file that was
+// opened held besides the game.
+TEST_F(SavedGameTest, AFileJustUnderTheLimitIsSavedSoThatItLoadsAgain) {
+    constexpr std::size_t kLimit = 4 << 20;
+    startAfresh({}, 777);
+    game->shell().handleKeys(Key::back);
+    auto file = nlohmann::ordered_json::parse(readFile(saveFile()));
+    for (int i = 1; i <= 3; ++i)
+        file["bulk" + std::to_string(i)] = std::string(1 << 20, static_cast<char>('a' + i));
+    file["bulk4"] = "";
+    const std::size_t room = kLimit - 10 - file.dump().size();
+    file["bulk4"] = std::string(room, 'z');
+    const std::string original = file.dump();
+    ASSERT_EQ(original.size(), kLimit - 10);
+    writeFile(saveFile(), original);
+
+    launch();
+    game->tick();
+    EXPECT_EQ(log.str(), "");
+    game->press("startbtn");
+    game->shell().game().saveGame();
+    const fs::path copy = saveFile().string() + ".damaged-1";
+    EXPECT_LE(readFile(saveFile()).size(), kLimit);
+    EXPECT_TRUE(readFile(copy) == original);
+    EXPECT_THAT(log.str(), AllOf(HasSubstr("it leaves out 1 key that the game does not use"),
+                                 HasSubstr("kept as " + copy.string())));
+
+    log.str("");
+    game->shell().game().saveGame();
+    launch();
+    game->tick();
+    EXPECT_EQ(log.str(), "");
+    EXPECT_FALSE(fs::exists(saveFile().string() + ".damaged-2"));
+    EXPECT_TRUE(state().tutorialComplete);
+    EXPECT_EQ(state().cash, 777);
+    const auto saved = nlohmann::json::parse(readFile(saveFile()));
+    EXPECT_EQ(saved.size(), 1465u + 3);
+    EXPECT_TRUE(saved.at("bulk3") == file["bulk3"]);
 }
 
 TEST_F(SavedGameTest, NothingSavesOrResetsBeforeTheLoad) {

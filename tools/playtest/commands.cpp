@@ -46,9 +46,9 @@ struct ToJson {
 };
 
 StoreValue parseValue(const std::string& text) {
-    const auto entries = decodeStore("{\"value\": " + text + "}");
-    if (!entries || entries->size() != 1) throw std::invalid_argument(text + " is not a JSON value");
-    return entries->front().value;
+    const auto decoded = decodeStore("{\"value\": " + text + "}");
+    if (!decoded || decoded->entries.size() != 1) throw std::invalid_argument(text + " is not a JSON value");
+    return decoded->entries.front().value;
 }
 
 template <class T>
