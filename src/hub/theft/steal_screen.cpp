@@ -94,10 +94,14 @@ void StealScreen::paintBreakIn(const Painter& painter, float time) const {
     const float rolled = easeInOut(progress(time, 14, kVaultOpen));
     painter.picture({"theft/door"}, {.at = kVault + Point{430 * rolled, 0}, .turn = 120 * rolled});
 
+    // The spy keeps to the front of the floor, below the sleeping guard's feet, until he is past him, and
+    // only then climbs to the vault, so that he never steps over the guard.
     const float walked = progress(time, 1, 22);
     const float stride = walked * 4;
-    painter.picture({static_cast<int>(stride) % 2 == 0 ? "theft/thief1" : "theft/thief2"},
-                    {.at = {mix(-60, 230, walked), 868 - 14 * arch(stride - std::floor(stride))}});
+    const float climbed = easeInOut(progress(walked, 0.68f, 1));
+    painter.picture(
+        {static_cast<int>(stride) % 2 == 0 ? "theft/thief1" : "theft/thief2"},
+        {.at = {mix(-60, 270, walked), mix(1008, 868, climbed) - 14 * arch(stride - std::floor(stride))}});
 }
 
 void StealScreen::layOutAbandonMenu() {
