@@ -30,7 +30,6 @@ void paintProgress(const Painter& painter, MissionProgress progress) {
 MissionList::MissionList(Game& game, Node& scenery)
     : Popup("missionList", kWarReward),
       game_(game),
-      scenery_(scenery),
       checklistBtn_(
           ui::button(scenery, "checklistBtn", {64, 170}, {{96, 96}, ui::Tone::steel, "icon/checklist"})),
       clipboard1_(checklistBtn_.add<Clip>("clipboard1", kLit)) {
@@ -45,6 +44,12 @@ MissionList::MissionList(Game& game, Node& scenery)
         nextTick("missionsCheck2", [this] { missionsCheck2(); });
     });
 
+    // The hint beside the checklist button lies under the dim with the button, like the rest of the base.
+    Node& hint = ui::frame(during(kList), "ui/bubble", {306, 172}, {350, 76});
+    hint.shownWhile([this] { return !game_.run().claimedTeam; });
+    ui::picture(hint, "icon/arrow_left", {-132, 0}, 0.7f);
+    ui::label(hint, "Get your war reward", theme::stamped(36), {28, 0});
+
     Node& opened = during(kList, kWarReward);
     ui::backdrop(opened);
     Node& board = ui::picture(opened, "popup/clipboard", {360, 740}).moving(ui::popIn);
@@ -52,16 +57,15 @@ MissionList::MissionList(Game& game, Node& scenery)
 
     Node& list = board.add().shownWhile([this] { return frame() == kList; });
     ui::label(list, "Missions", theme::stamped(64), {0, -366});
+    // The dim takes the taps of the checklist button, so the list turns to the war reward page from here.
+    ui::button(list, "warRewardBtn", {-244, -374}, {{96, 96}, ui::Tone::olive, "icon/trophy"}).onTap([this] {
+        nextFrame();
+    });
     float y = -270;
     for (const MissionInfo& mission : kMissions) {
         layOutEntry(list, mission, y);
         y += kEntry.height + 10;
     }
-    Node& hint = ui::frame(during(kList), "ui/bubble", {306, 172}, {350, 76});
-    hint.shownWhile([this] { return !game_.run().claimedTeam; });
-    ui::picture(hint, "icon/arrow_left", {-132, 0}, 0.7f);
-    ui::label(hint, "Get your war reward", theme::stamped(36), {28, 0});
-
     layOutWarReward(board.add().shownWhile([this] { return frame() == kWarReward; }));
     coins2_ = &ui::cashShower(*this, "coins2");
 }
@@ -103,12 +107,6 @@ void MissionList::layOutWarReward(Node& page) {
     Node& receipt = page.add().at({0, 350}).shownWhile(claimed);
     ui::picture(receipt, "ui/stamp", {-100, 0});
     ui::label(receipt, "Claimed", theme::stamped(60, theme::kDarkOlive), {56, 0});
-}
-
-void MissionList::enteredFrame(int previous) {
-    Popup::enteredFrame(previous);
-    // The button turns the pages, so it rides above the open list.
-    checklistBtn_.moveTo(isOpen() ? *this : scenery_);
 }
 
 void MissionList::missionsCheck() {
