@@ -44,12 +44,6 @@ MissionList::MissionList(Game& game, Node& scenery)
         nextTick("missionsCheck2", [this] { missionsCheck2(); });
     });
 
-    // The hint beside the checklist button lies under the dim with the button, like the rest of the base.
-    Node& hint = ui::frame(during(kList), "ui/bubble", {306, 172}, {350, 76});
-    hint.shownWhile([this] { return !game_.run().claimedTeam; });
-    ui::picture(hint, "icon/arrow_left", {-132, 0}, 0.7f);
-    ui::label(hint, "Get your war reward", theme::stamped(36), {28, 0});
-
     Node& opened = during(kList, kWarReward);
     ui::backdrop(opened);
     Node& board = ui::picture(opened, "popup/clipboard", {360, 740}).moving(ui::popIn);
@@ -58,8 +52,12 @@ MissionList::MissionList(Game& game, Node& scenery)
     Node& list = board.add().shownWhile([this] { return frame() == kList; });
     ui::label(list, "Missions", theme::stamped(64), {0, -366});
     // The dim takes the taps of the checklist button, so the list turns to the war reward page from here.
-    ui::button(list, "warRewardBtn", {-244, -374}, {{96, 96}, ui::Tone::olive, "icon/trophy"}).onTap([this] {
-        nextFrame();
+    Button& warReward =
+        ui::button(list, "warRewardBtn", {-244, -374}, {{96, 96}, ui::Tone::olive, "icon/trophy"});
+    warReward.onTap([this] { nextFrame(); });
+    // Flagged, as the checklist button is, until the reward has been claimed in this run.
+    ui::picture(warReward, "ui/alert", {40, -36}).moving(ui::popIn).shownWhile([this] {
+        return !game_.run().claimedTeam;
     });
     float y = -270;
     for (const MissionInfo& mission : kMissions) {
