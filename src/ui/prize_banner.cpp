@@ -26,6 +26,13 @@ void PrizeBanner::announce(std::string prize) {
     gotoAndPlay(2);
 }
 
+float PrizeBanner::standing(Moment moment) const {
+    if (frame() == 1) return 0;
+    const float time = playhead(moment);
+    // Whatever it hides comes back only as the ribbon shrinks out of sight.
+    return progress(time, 2, 5) - progress(time, kFrames - 1, kFrames + 1);
+}
+
 void PrizeBanner::withdraw() {
     if (playing() && frame() < kLeaving) gotoAndPlay(kLeaving);
 }

@@ -15,6 +15,8 @@ public:
     void announce(std::string prize);
     // Sends a banner still standing on its way out, as it would leave at its end.
     void withdraw();
+    // From 0 to 1, how far the banner stands, for whatever should not be read together with it.
+    float standing(Moment moment) const;
 
 private:
     TextField* words_;

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "hub/popups/daily_bonus.h"
 
 namespace reelfront {
 namespace {
@@ -11,6 +12,33 @@ protected:
         int ticks = 0;
         for (; game->audio().audible(Channel::reel) && ticks < 200; ++ticks) game->tick();
         return ticks;
+    }
+    void spinAndSettle(ReelOutcome outcome) {
+        game->rig(outcome);
+        spinUntilItStops();
+        for (int ticks = 0; run().spinning && ticks < 100; ++ticks) game->tick();
+    }
+    // Midway to the next tick, as on screen.
+    bool drawn(const std::string& words) {
+        const Scene scene = game->shell().stage().scene(0.5f);
+        return std::ranges::any_of(scene, [&words](const Drawable& item) {
+            const auto* lettering = std::get_if<Lettering>(&item.what);
+            return lettering && lettering->text == words;
+        });
+    }
+    // Any symbol of the strip, its art or its words, on the pay line or beside it.
+    bool reelShowsASymbol() {
+        const Scene scene = game->shell().stage().scene(0.5f);
+        return std::ranges::any_of(scene, [](const Drawable& item) {
+            const auto* picture = std::get_if<Picture>(&item.what);
+            const auto* lettering = std::get_if<Lettering>(&item.what);
+            return (picture && picture->art.starts_with("reel/")) ||
+                   (lettering && std::ranges::any_of(kStrip, [lettering](ReelOutcome outcome) {
+                        const ReelSymbol& symbol = kReelSymbols[outcome];
+                        return lettering->text == (symbol.caption.empty() ? formatCash(symbol.cash)
+                                                                          : std::string(symbol.caption));
+                    }));
+        });
     }
 };
 
@@ -104,6 +132,62 @@ TEST_F(ReelTest, ANewSpinSendsTheLastOnesBannerAway) {
     tap("spinBtn");
     game->tick(6);
     EXPECT_FALSE(bannerShown());
+}
+
+// A store, a video or the daily bonus pays under a banner of its own, which must not be read as the reel's.
+TEST_F(ReelTest, AGrantsBannerStandsOverABareWindow) {
+    const std::pair<std::string, std::function<void()>> grants[] = {
+        {"+150 spins",
+         [this] {
+             tap("plusSpinsBtn");
+             tap("buySpinBtn2");
+         }},
+        {"+$1,000,000",
+         [this] {
+             game->shell().ads().setSupply(HouseAds::Supply::ready);
+             tap("plusCashBtn");
+             tap("buyCashBtn1");
+             game->waitUntil([this] { return !game->shell().game().adsRunning(); }, "the video");
+         }},
+        {"+" + formatCash(kBonusLadder[0].cash),
+         [this] {
+             game->wait(24h);
+             game->openMenu();
+             tap("bonusBtn1");
+             game->tick(20);
+             tap("claimBtn1");
+         }},
+    };
+    for (const auto& [banner, grant] : grants) {
+        SCOPED_TRACE(banner);
+        startAfresh({}, 0);
+        spinAndSettle(ReelOutcome::dud);
+        ASSERT_TRUE(reelShowsASymbol());
+        grant();
+        game->tick(3);
+        for (int tick = 3; tick <= 40; ++tick, game->tick()) {
+            SCOPED_TRACE(tick);
+            ASSERT_TRUE(drawn(banner));
+            EXPECT_FALSE(reelShowsASymbol());
+        }
+        game->tick(10);
+        EXPECT_FALSE(drawn(banner));
+        EXPECT_TRUE(drawn("Dud")) << "the reel is back as it was";
+    }
+}
+
+// Nor does a grant's banner stand over a spin, which turns in sight.
+TEST_F(ReelTest, ANewSpinSendsAGrantsBannerAway) {
+    startAfresh({}, 0);
+    tap("plusSpinsBtn");
+    tap("buySpinBtn2");
+    game->tick(10);
+    ASSERT_TRUE(drawn("+150 spins"));
+    game->rig(ReelOutcome::dud);
+    tap("spinBtn");
+    game->tick(6);
+    EXPECT_FALSE(drawn("+150 spins"));
+    EXPECT_TRUE(reelShowsASymbol());
 }
 
 TEST_F(ReelTest, DefendCostsALapAndAttackComesTwiceWithoutADraw) {

@@ -19,6 +19,10 @@ struct SharedPopups {
     void closeAll();
     // For what a popup pays as it closes.
     void celebrate(Grant grant);
+    // How far the banner of the last celebration stands, from 0 to 1.
+    float celebrating(Moment moment) const { return prize_.standing(moment); }
+    // Sends that banner on its way out.
+    void endCelebration() { prize_.withdraw(); }
 
     Menu& menu;
     Settings& mysettings;

@@ -73,6 +73,10 @@ void ReelStrip::paint(const Painter& painter, Moment moment) const {
         cell.fill(Rect::around({0, kPitch / 2}, {kWindow.width, 4}), theme::kNight.faded(0.35f));
         paintArt(symbol, outcome);
     });
+    // Dimmed behind the glass as it empties, so that it looks switched off rather than blank.
+    if (const float fade = fade_ ? fade_(moment) : 0; fade > 0) {
+        painter.fill(kWindow, theme::kNight.faded(0.5f * fade));
+    }
     paintBulbs(painter, pose_(moment).lights, age());
     painter.picture({"room/reel_glass"}, {.at = kReelCentre});
     const bool lifted = wordsLifted_ && wordsLifted_();
@@ -94,13 +98,14 @@ void ReelStrip::eachCell(const Painter& painter, Moment moment, const CellPainte
     const Painter window = painter.clipped(kWindow);
     const int symbols = static_cast<int>(kStrip.size());
     const int nearest = static_cast<int>(std::lround(pose.place));
+    const float shown = fade_ ? 1 - fade_(moment) : 1;
     for (int place = nearest - 1; place <= nearest + 1; ++place) {
         const float offLine = pose.place - static_cast<float>(place);
         const Painter cell = window.posed({.at = kReelCentre + Point{0, offLine * kPitch}});
         // The neighbours fade, or the sum above would be read as the prize.
         paintCell(cell,
                   cell.posed({.scale = place == nearest ? pose.swell : 1,
-                              .opacity = mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
+                              .opacity = shown * mix(1, 0.22f, progress(std::abs(offLine), 0.5f, 1))}),
                   kStrip[static_cast<std::size_t>((place + symbols) % symbols)], place == nearest);
     }
 }

@@ -30,6 +30,9 @@ public:
     // `lifted` holds, so that they can be painted over a shower.
     void liftWordsWhile(std::function<bool()> lifted) { wordsLifted_ = std::move(lifted); }
     void paintWords(const Painter& painter, Moment moment) const;
+    // How far, from 0 to 1, the symbols fade out of the window, which is bare and dimmed at 1: so that a
+    // prize that the reel did not pay is not read as the symbol on its pay line.
+    void fadeSymbolsBy(std::function<float(Moment)> fade) { fade_ = std::move(fade); }
 
 protected:
     void paint(const Painter& painter, Moment moment) const override;
@@ -50,6 +53,7 @@ private:
     Clip& noAttack_;
     Clip& noThief_;
     std::function<bool()> wordsLifted_;
+    std::function<float(Moment)> fade_;
 };
 
 }  // namespace reelfront

@@ -1,5 +1,6 @@
 #include "hub/room/slot_machine.h"
 
+#include "hub/popups/shared_popups.h"
 #include "hub/popups/shortage_notice.h"
 
 #include "ui/showers.h"
@@ -31,6 +32,8 @@ SlotMachine::SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front)
       spinBlocker_(front.add<Clip>("spinBlocker", kUp)) {
     spinsAnim_.onFrame(kTokensLand, [this] { releaseLock(); });
     wheel_.strip().liftWordsWhile([this] { return wordsOverShowers(); });
+    // A grant's banner names what a store, a video or the daily bonus gave, which is none of the reel's.
+    wheel_.strip().fadeSymbolsBy([this](Moment moment) { return hub_.popups().celebrating(moment); });
     spinBlocker_.during(kUp).add<Barrier>(kCanvas, kSpinButton);
 
     Button& spinBtn = ui::tapArea(scenery, "spinBtn", kSpinButton.centre(), kSpinButton.size());
@@ -46,8 +49,9 @@ void SlotMachine::spin() {
     RunState& run = hub_.run();
     if (!run.spinning && state.spins > 0) {
         spinBlocker_.gotoAndStop(kUp);
-        // The last spin's winnings are not this one's.
+        // The last spin's winnings are not this one's, nor is the last grant.
         prize_.withdraw();
+        hub_.popups().endCelebration();
         wheel_.turn();
         run.spinning = true;
         --state.spins;
