@@ -1,5 +1,6 @@
 #include "ui/cash_bar.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "stage/easing.h"
@@ -9,6 +10,7 @@ namespace reelfront {
 namespace {
 
 constexpr float kCalloutTicks = 42;
+constexpr float kLeavingTicks = 8;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ void CashBar::textup() {
     if (state_.cash == shown_) return;
     change_ = std::int64_t{state_.cash} - shown_;
     changedAt_ = age();
+    leavesAt_ = kCalloutTicks - kLeavingTicks;
     shown_ = state_.cash;
     cashTxt_->setText(formatCash(shown_));
 }
@@ -37,14 +40,18 @@ void CashBar::textupNextTick() {
     cashTxt_->nextTick("textup", [this] { textup(); });
 }
 
+void CashBar::withdrawChange() {
+    leavesAt_ = std::min(leavesAt_, static_cast<float>(age() - changedAt_));
+}
+
 void CashBar::paintChange(const Painter& painter, Moment moment) const {
     const float time = sinceChange(moment);
-    if (change_ == 0 || time >= kCalloutTicks) return;
+    if (change_ == 0 || time >= leavesAt_ + kLeavingTicks) return;
     const std::string sum = formatNumbers(static_cast<double>(std::abs(change_)), true);
     // It never fades, which would let it sink into a bright backdrop: it rests in the gap above whatever
-    // stands under the bar, and then goes back up behind the well.
-    const float drop =
-        easeOut(progress(time, 0, 10)) - easeIn(progress(time, kCalloutTicks - 8, kCalloutTicks));
+    // stands under the bar, and then goes back up behind the well, from wherever it was when sent.
+    const float drop = std::min(easeOut(progress(time, 0, 10)),
+                                1 - easeIn(progress(time, leavesAt_, leavesAt_ + kLeavingTicks)));
     painter.text((change_ > 0 ? "+$" : "-$") + sum,
                  theme::figures(36, change_ > 0 ? theme::kLeaf : theme::kEmber),
                  {.at = {252, mix(kPurse.y, 114, drop)}});

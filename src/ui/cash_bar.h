@@ -18,6 +18,9 @@ public:
 
     void textup();
     void textupNextTick();
+    // Sends the call-out of the last change back up behind the well, as it would go at its end, so that it
+    // is not read with whatever is paid next.
+    void withdrawChange();
 
 private:
     void paintChange(const Painter& painter, Moment moment) const;
@@ -28,6 +31,7 @@ private:
     std::int32_t shown_;
     std::int64_t change_ = 0;
     int changedAt_ = 0;
+    float leavesAt_ = 0;  // in ticks from the change
 };
 
 namespace ui {

@@ -190,6 +190,18 @@ TEST_F(ReelTest, ANewSpinSendsAGrantsBannerAway) {
     EXPECT_TRUE(reelShowsASymbol());
 }
 
+// The call-out under the purse names the last payout, so it is gone before the next one shows.
+TEST_F(ReelTest, ANewSpinSendsTheLastOnesCashCallOutAway) {
+    startAfresh({}, 0);
+    spinAndSettle(ReelOutcome::cash500);
+    ASSERT_TRUE(drawn("+$500"));
+    game->rig(ReelOutcome::threeSpins);
+    tap("spinBtn");
+    for (int ticks = 0; game->audio().audible(Channel::reel) && ticks < 200; ++ticks) game->tick();
+    EXPECT_TRUE(drawn("+3 spins"));
+    EXPECT_FALSE(drawn("+$500"));
+}
+
 TEST_F(ReelTest, DefendCostsALapAndAttackComesTwiceWithoutADraw) {
     startAfresh({}, 0);
     for (const ReelOutcome outcome : {ReelOutcome::defend, ReelOutcome::attack, ReelOutcome::cash100})

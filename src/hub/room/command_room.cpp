@@ -22,7 +22,7 @@ MachineRoom::MachineRoom(const GameState& state) {
 CommandRoom::CommandRoom(Hub& hub)
     : MachineRoom(hub.state()),
       hub_(hub),
-      machine_(hub, scenery_, popups_, front_),
+      machine_(hub, scenery_, popups_, front_, *cashBar_),
       noUnits_(popups_.add<NoUnitsNotice>(hub)),
       nofunds2_(popups_.add<ShortageNotice>(hub, kNoCashForAttack)),
       winBonus_(front_.add<Clip>("winBonus", kWinBonusFrames)) {

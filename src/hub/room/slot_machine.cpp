@@ -16,8 +16,9 @@ constexpr Shower kTokenShower{Treasure::spinTokens, kSpinsWon, 240, kReelCentre,
 
 }  // namespace
 
-SlotMachine::SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front)
+SlotMachine::SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front, CashBar& cashBar)
     : hub_(hub),
+      cashBar_(cashBar),
       wheel_(scenery.add<Reel>(hub, [this](ReelOutcome outcome) { payOut(outcome); })),
       nospins2_(popups.add<ShortageNotice>(hub, kNoSpins)),
       coins_(front.add<CoinShower>([this] {
@@ -52,6 +53,7 @@ void SlotMachine::spin() {
         // The last spin's winnings are not this one's, nor is the last grant.
         prize_.withdraw();
         hub_.popups().endCelebration();
+        cashBar_.withdrawChange();
         wheel_.turn();
         run.spinning = true;
         --state.spins;

@@ -5,6 +5,7 @@
 #include "hub/hub.h"
 #include "hub/room/coin_shower.h"
 #include "hub/room/reel.h"
+#include "ui/cash_bar.h"
 #include "ui/popup.h"
 #include "ui/prize_banner.h"
 
@@ -13,8 +14,8 @@ namespace reelfront {
 class SlotMachine {
 public:
     // The machine goes on `scenery`, its no-spins notice on `popups`, and the showers and the lock on
-    // `front`.
-    SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front);
+    // `front`. `cashBar` is the room's: a spin sends away its call-out of the last payout.
+    SlotMachine(Hub& hub, Node& scenery, Node& popups, Node& front, CashBar& cashBar);
     SlotMachine(const SlotMachine&) = delete;
     SlotMachine& operator=(const SlotMachine&) = delete;
 
@@ -33,6 +34,7 @@ private:
     bool wordsOverShowers() const;
 
     Hub& hub_;
+    CashBar& cashBar_;
     Reel& wheel_;
     Popup& nospins2_;
     CoinShower& coins_;
