@@ -154,7 +154,10 @@ void Assault::paintLimelight(const Painter& painter, Moment moment) const {
     if (beaten && coupled && enemy() && enemy()->buildings[*coupled].owned) {
         compound_.slot(*coupled).draw(painter, moment.blend);
     }
-    if (beaten) paintTriumph(painter, action_.target, sinceHit);
+    // A building that is only damaged is not taken yet. The practice target stands whatever hits it.
+    const bool fell =
+        !enemy() || (target() && enemy()->buildings[*target()].condition == BuildingState::destroyed);
+    if (beaten) paintTriumph(painter, action_.target, sinceHit, fell);
 }
 
 void Assault::paintAt(const Painter& painter, const Action& action, float time) const {

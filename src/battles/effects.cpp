@@ -58,10 +58,11 @@ void paintFlame(const Painter& painter, Point foot, float time) {
                     {.at = foot + Point{0, -38}});
 }
 
-void paintTriumph(const Painter& painter, Point target, float since) {
+void paintTriumph(const Painter& painter, Point target, float since, bool fell) {
     if (since < 4) return;
     paintFlame(painter, target + Point{-52, -6}, since);
     paintFlame(painter, target + Point{60, 10}, since + 3);
+    if (!fell) return;
     painter.posed({.at = target + Point{0, -10}, .scale = overshoot(progress(since, 14, 22))})
         .picture({"icon/flag", 1.7f}, {.at = {30, -56}});
 }

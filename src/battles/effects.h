@@ -32,8 +32,8 @@ void paintPuff(const Painter& painter, const char* art, Point at, float since, f
 
 void paintFlame(const Painter& painter, Point foot, float time);
 
-// The target burns, and our flag goes up over it.
-void paintTriumph(const Painter& painter, Point target, float since);
+// The target burns, and if it fell, our flag goes up over its ruins.
+void paintTriumph(const Painter& painter, Point target, float since, bool fell);
 
 // Closes in on the target, and stays there until `until`.
 void paintReticle(const Painter& painter, Point target, float time, float until);

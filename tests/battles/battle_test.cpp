@@ -27,6 +27,13 @@ protected:
         return ticks;
     }
     TerritoryRecord& usa() { return land(Territory::usa); }
+    bool flagPlanted() {
+        const auto scene = game->shell().stage().scene(0);
+        return std::ranges::any_of(scene, [](const Drawable& item) {
+            const auto* picture = std::get_if<Picture>(&item.what);
+            return picture && picture->art == "icon/flag" && item.pose.scale > 0.5f;
+        });
+    }
     int slot(Kind kind) { return frame("scene" + nameStem(kind)); }
 };
 
@@ -118,6 +125,8 @@ TEST_F(BattleTest, DamageDependsOnTheWeaponAndTakesCoupledKindsAlong) {
             EXPECT_TRUE(usa().buildings[kind].owned);
         }
         EXPECT_THAT(text("resultNews"), HasSubstr(c.verdict));
+        // Our flag goes up only over what fell.
+        EXPECT_EQ(flagPlanted(), slot(c.target) == 4);
     }
 
     // Nothing is said to fall with it where nothing stood.
