@@ -106,10 +106,6 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
 
 }  // namespace
 
-std::vector<Point> planeAtRest(Point target) {
-    return {crashSiteFor(target), landingFor(target)};
-}
-
 Pose plotInAirRaid(const Action& action, Kind kind, float time) {
     if (!action.defenders.contains(kind)) return {};
     return {.mirrored = flakFacesLeft(action, time)};

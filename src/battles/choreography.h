@@ -2,8 +2,6 @@
 // frame.
 #pragma once
 
-#include <vector>
-
 #include "stage/painter.h"
 #include "state/game_state.h"
 
@@ -20,12 +18,6 @@ void paintTankAssault(const Painter& painter, const Action& action, float time);
 void paintAirRaid(const Painter& painter, const Action& action, float time);
 // `sinceBlast` is negative while the missile falls.
 void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast);
-
-// The ground under each of our own once it has come to rest before the building on `target`, or fallen there:
-// the tanks; the soldiers and the white flag; the plane's wreck and its pilot.
-std::vector<Point> tanksAtRest(Point target);
-std::vector<Point> infantryAtRest(Point target);
-std::vector<Point> planeAtRest(Point target);
 
 // What a battle does to the picture on a plot: a defender turns towards the attackers. A building stays as it
 // stands; the attackers are drawn in front of it, lit where it is dimmed.

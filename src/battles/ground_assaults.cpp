@@ -187,17 +187,6 @@ void paintTank(const Painter& painter, const Action& action, int tank, float tim
 
 }  // namespace
 
-std::vector<Point> tanksAtRest(Point target) {
-    return {laneTo(target, 0).back(kTankShortOfStand), laneTo(target, 1).back(kTankShortOfStand)};
-}
-
-std::vector<Point> infantryAtRest(Point target) {
-    std::vector<Point> places{whiteFlagOf(target)};
-    for (int soldier = 0; soldier < kSoldiers; ++soldier)
-        places.push_back(laneOfSoldier(target, soldier).stand);
-    return places;
-}
-
 Pose plotInGroundAssault(const Action& action, Kind kind, float /*time*/) {
     if (!action.defenders.contains(kind)) return {};
     // The guns are drawn facing left, and the rest facing right.

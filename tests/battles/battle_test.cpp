@@ -1,6 +1,6 @@
 #include "battlefield/target_marker.h"
-#include "battles/choreography.h"
 #include "game_fixture.h"
+#include "platform/sdl/raster.h"
 #include "ui/compound.h"
 
 namespace reelfront {
@@ -8,6 +8,59 @@ namespace {
 
 using enum Kind;
 using enum BuildingState;
+
+// The points of the canvas that a picture of the scene inks, a unit apart, as the window would draw it.
+class Ink {
+public:
+    Ink(std::shared_ptr<const sdl::Raster> raster, const Pose& pose)
+        : pose_(pose), raster_(std::move(raster)) {
+        EXPECT_EQ(pose_.turn, 0) << "a turned picture";
+        if (!raster_->pixels) return;
+        const Point size{static_cast<float>(raster_->pixels->w), static_cast<float>(raster_->pixels->h)};
+        const float left = pose_.mirrored ? size.x - raster_->anchor.x : raster_->anchor.x;
+        bounds_ = {pose_.at.x - left * pose_.scale, pose_.at.y - raster_->anchor.y * pose_.scale,
+                   size.x * pose_.scale, size.y * pose_.scale};
+    }
+
+    const Rect& bounds() const { return bounds_; }
+    // Where it meets the ground: the middle of its lowest edge, lifted by as much as a shadow or a track
+    // reaches further down.
+    Point foot() const { return {bounds_.centre().x, bounds_.bottom() - 12}; }
+
+    // At least half opaque, which leaves out the faint shadows around a figure.
+    bool covers(Point point) const {
+        if (!bounds_.contains(point)) return false;
+        float x = (point.x - pose_.at.x) / pose_.scale;
+        x = pose_.mirrored ? raster_->anchor.x - x : raster_->anchor.x + x;
+        const float y = raster_->anchor.y + (point.y - pose_.at.y) / pose_.scale;
+        const SDL_Surface& pixels = *raster_->pixels;
+        const int column = std::clamp(static_cast<int>(x), 0, pixels.w - 1);
+        const int row = std::clamp(static_cast<int>(y), 0, pixels.h - 1);
+        const auto* line =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + row * pixels.pitch);
+        return line[column] >> 24 >= 128;
+    }
+
+private:
+    Pose pose_;
+    std::shared_ptr<const sdl::Raster> raster_;
+    Rect bounds_;
+};
+
+// Each picture is rasterised once.
+class Inks {
+public:
+    Ink of(const Drawable& item) {
+        const Picture& picture = std::get<Picture>(item.what);
+        auto& raster = rasters_[picture];
+        if (!raster) raster = std::make_shared<const sdl::Raster>(sdl::rasterise(assets_, picture, 1));
+        return {raster, item.pose};
+    }
+
+private:
+    const sdl::Assets assets_;
+    std::map<Picture, std::shared_ptr<const sdl::Raster>> rasters_;
+};
 
 // Every battle is for the USA, which has one of everything.
 class BattleTest : public GameTest {
@@ -195,19 +248,51 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
 // that came to rest on a lawn would stand on a roof.
-TEST(BattleLayout, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
-    const std::pair<const char*, std::vector<Point> (*)(Point)> weapons[] = {
-        {"tanks", tanksAtRest}, {"infantry", infantryAtRest}, {"plane", planeAtRest}};
-    for (const Kind target : kTargetKinds) {
-        for (const auto& [weapon, placesAt] : weapons) {
-            for (const Point place : placesAt(plotOf(target))) {
-                SCOPED_TRACE(std::string(weapon) + " against the " + std::string(wordFor(target)) + " at " +
-                             std::to_string(place.x) + ", " + std::to_string(place.y));
-                EXPECT_GE(place.x, 0);
-                EXPECT_LE(place.x, kCanvas.width);
-                for (const Kind kind : kBaseKinds) {
-                    const Point off = place - plotOf(kind);
-                    EXPECT_GE(std::abs(off.x) / kKerb.x + std::abs(off.y) / kKerb.y, 0.999f) << wordFor(kind);
+TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
+    struct Case {
+        Kind weapon;
+        int shield;
+        std::map<std::string, int> pieces;  // art, and how many are drawn
+    };
+    const Case cases[] = {
+        {infantry, 0, {{"battle/soldier_cheer", 4}}},
+        {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}},
+        {tanks, 0, {{"battle/tank", 2}}},
+        {tanks, 1, {{"battle/tank_wreck", 2}}},
+        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}},
+    };
+    Inks inks;
+    for (const Case& c : cases) {
+        for (const Kind target : kTargetKinds) {
+            SCOPED_TRACE(std::string(wordFor(c.weapon)) + (c.shield > 0 ? " lost" : " won") +
+                         " against the " + std::string(wordFor(target)));
+            arm({c.weapon}, c.shield);
+            strike(target);
+            ticksToResult();
+            game->tick(20);
+            ASSERT_EQ(label("attackHeader"), c.shield > 0 ? "defeat" : wordFor(target));
+
+            std::optional<Point> shift;  // how far the camera has moved the base
+            std::map<std::string, std::vector<Ink>> pieces;
+            for (const Drawable& item : game->shell().stage().scene(0)) {
+                const auto* picture = std::get_if<Picture>(&item.what);
+                if (!picture) continue;
+                if (picture->art.starts_with("base/ground/")) shift = item.pose.at - kCanvas.centre();
+                if (c.pieces.contains(picture->art)) pieces[picture->art].push_back(inks.of(item));
+            }
+            ASSERT_TRUE(shift);
+            for (const auto& [art, count] : c.pieces) {
+                ASSERT_EQ(pieces[art].size(), count) << art;
+                for (const Ink& piece : pieces[art]) {
+                    const Point foot = piece.foot();
+                    SCOPED_TRACE(art + " standing at " + std::to_string(foot.x) + ", " +
+                                 std::to_string(foot.y));
+                    EXPECT_TRUE(kCanvas.contains(foot));
+                    for (const Kind kind : kBaseKinds) {
+                        const Point off = foot - plotOf(kind) - *shift;
+                        EXPECT_GE(std::abs(off.x) / kKerb.x + std::abs(off.y) / kKerb.y, 0.999f)
+                            << wordFor(kind);
+                    }
                 }
             }
         }
