@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,6 +111,16 @@ Point whiteFlagOf(Point target) {
     return kerbOf(target, 0.47f) + kRoadside;
 }
 
+// Where each is drawn once he has fallen: the two who stood near the corner are thrown back across the road,
+// the others drop by the kerb where they stood, so that they lie scattered and none across another or far
+// over the buildings in front.
+struct Fallen {
+    Point at;  // from the target
+    bool mirrored;
+};
+constexpr std::array<Fallen, kSoldiers> kFallen{
+    {{{-40, 56}, false}, {{60, 48}, true}, {{-88, -4}, true}, {{108, -12}, false}}};
+
 // Where a soldier is drawn once he has arrived.
 Point standOfSoldier(Point target, int soldier) {
     return laneOfSoldier(target, soldier).stand + Point{0, -44};
@@ -125,18 +136,20 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
         standOfSoldier(action.target, soldier) + (lane.back(toGo * (approachOf(lane) + 60)) - lane.stand);
 
     std::string art = "battle/soldier_fire";
+    bool mirrored = lane.side < 0;
     if (time < arrival) {
         art = "battle/soldier_run" + std::to_string(static_cast<int>(time / 2.5f + number) % 4 + 1);
     } else if (time >= fall) {
         art = "battle/soldier_down";
-        // Thrown back, he comes to lie on the road where he stood, not on the lot behind him.
-        at.y += 10 * progress(time, fall, fall + 7) - 40 * arch(progress(time, fall, fall + 7));
+        const float thrown = progress(time, fall, fall + 7);
+        at = mix(at, action.target + kFallen[soldier].at, thrown) + Point{0, -40 * arch(thrown)};
+        mirrored = kFallen[soldier].mirrored;
     } else if (time >= kInfantryDecision + 10) {
         art = "battle/soldier_cheer";
         at.y -= 22 * std::abs(std::sin(progress(time, kInfantryDecision + 10 + number, kInfantry.victoryEnd) *
                                        3 * kPi));
     }
-    painter.picture({art, kSoldierScale}, {.at = at, .mirrored = lane.side < 0});
+    painter.picture({art, kSoldierScale}, {.at = at, .mirrored = mirrored});
 
     const Point muzzle = standOfSoldier(action.target, soldier) + lane.ahead({46, -14});
     for (float fired = arrival + 2; fired < std::min(fall, kInfantryDecision - 6); fired += 8) {

@@ -62,6 +62,17 @@ private:
     std::map<Picture, std::shared_ptr<const sdl::Raster>> rasters_;
 };
 
+// How many points of the canvas both ink.
+int overlap(const Ink& one, const Ink& other) {
+    const Rect both = one.bounds().intersection(other.bounds());
+    int points = 0;
+    for (float y = std::floor(both.y) + 0.5f; y < both.bottom(); ++y) {
+        for (float x = std::floor(both.x) + 0.5f; x < both.right(); ++x)
+            points += one.covers({x, y}) && other.covers({x, y});
+    }
+    return points;
+}
+
 // Every battle is for the USA, which has one of everything.
 class BattleTest : public GameTest {
 protected:
@@ -247,19 +258,21 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 }
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
-// that came to rest on a lawn would stand on a roof.
+// that came to rest on a lawn would stand on a roof. The fallen of a lost charge lie each on his own
+// patch of road.
 TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
     struct Case {
         Kind weapon;
         int shield;
         std::map<std::string, int> pieces;  // art, and how many are drawn
+        bool apart;                         // the fallen lie each on his own
     };
     const Case cases[] = {
-        {infantry, 0, {{"battle/soldier_cheer", 4}}},
-        {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}},
-        {tanks, 0, {{"battle/tank", 2}}},
-        {tanks, 1, {{"battle/tank_wreck", 2}}},
-        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}},
+        {infantry, 0, {{"battle/soldier_cheer", 4}}, false},
+        {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}, true},
+        {tanks, 0, {{"battle/tank", 2}}, false},
+        {tanks, 1, {{"battle/tank_wreck", 2}}, false},
+        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}, false},
     };
     Inks inks;
     for (const Case& c : cases) {
@@ -293,6 +306,13 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
                         EXPECT_GE(std::abs(off.x) / kKerb.x + std::abs(off.y) / kKerb.y, 0.999f)
                             << wordFor(kind);
                     }
+                }
+            }
+            if (c.apart) {
+                const std::vector<Ink>& fallen = pieces["battle/soldier_down"];
+                for (std::size_t one = 0; one < fallen.size(); ++one) {
+                    for (std::size_t other = one + 1; other < fallen.size(); ++other)
+                        EXPECT_EQ(overlap(fallen[one], fallen[other]), 0) << one << " and " << other;
                 }
             }
         }
