@@ -49,16 +49,22 @@ bool flakFacesLeft(const Action& action, float time) {
     return flightPlace(action, std::min(time + 6, kDecision)).x < plotOf(Kind::aaguns).x;
 }
 
-// In an open corner of the base across it from the target, so that the wreck is not taken for a hit and lies
-// on no building: at the top for a target in the upper half, where the result's banner stands at the foot,
-// and at the foot for one in the lower half.
-Point crashSiteFor(Point target) {
-    return {theme::kCentre.x - 290 * sideOf(target), target.y < theme::kCentre.y ? 245.f : 1120};
-}
+// Where the plane comes down and its pilot lands: in the few open corners of the base that no building
+// reaches into, at the top for a target in the upper half, where the result's banner stands at the foot, and
+// at the foot for one in the lower half. The wreck lies across the base from the target, so that it is not
+// taken for a hit, and turned to fit its corner.
+struct Fall {
+    Point crashSite;
+    bool mirrored;
+    Point landing;  // the pilot's feet
+};
 
-// The pilot comes down on the road along the same edge, halfway up the base.
-Point landingFor(Point target) {
-    return {crashSiteFor(target).x, 650};
+Fall fallFor(Point target) {
+    const bool left = sideOf(target) < 0;
+    if (target.y < theme::kCentre.y)
+        return left ? Fall{{575, 228}, false, {75, 310}} : Fall{{70, 220}, true, {520, 290}};
+    // The pilot comes down low on the right edge, where a road between the plots meets it.
+    return {left ? Point{625, 1120} : Point{95, 1120}, !left, {665, 765}};
 }
 
 void paintFlak(const Painter& painter, const Action& action, float time) {
@@ -76,7 +82,8 @@ void paintFlak(const Painter& painter, const Action& action, float time) {
 void paintShootDown(const Painter& painter, const Action& action, float time) {
     const Point target = action.target;
     const Point struck = flightPlace(action, kDecision);
-    const Point crashSite = crashSiteFor(target);
+    const Fall fall = fallFor(target);
+    const Point crashSite = fall.crashSite;
     const auto placeAt = [&](float when) {
         const float t = progress(when, kLost, kCrash);
         return mix(struck, crashSite, easeIn(t)) + Point{0, -90 * arch(t)};
@@ -89,9 +96,10 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
         paintPlane(painter, placeAt(time), -sideOf(target) * 520 * easeIn(t), 1 - t);
         paintFlame(painter, placeAt(time) + Point{0, 20}, time);
     } else {
-        painter.picture({"battle/scorch"}, {.at = crashSite});
-        painter.picture({"battle/plane_wreck", 1.25f}, {.at = crashSite + Point{0, -36}});
-        paintFlame(painter, crashSite + Point{10, -30}, time);
+        const float facing = fall.mirrored ? -1 : 1;
+        painter.picture({"battle/scorch", 0.8f}, {.at = crashSite, .mirrored = fall.mirrored});
+        painter.picture({"battle/plane_wreck"}, {.at = crashSite + Point{0, -29}, .mirrored = fall.mirrored});
+        paintFlame(painter, crashSite + Point{8 * facing, -24}, time);
     }
     paintBlast(painter, struck, time - kLost, BlastSize::small);
     paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::medium);
@@ -99,7 +107,7 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
     const float drift = progress(time, kLost + 4, kPlane.defeatEnd);
     const Point hanging{0, -70};  // from the pilot's feet
     painter.picture({"battle/parachute", 1.25f},
-                    {.at = mix(struck + Point{0, -30}, landingFor(target) + hanging, easeOut(drift)),
+                    {.at = mix(struck + Point{0, -30}, fall.landing + hanging, easeOut(drift)),
                      .scale = overshoot(progress(drift, 0, 0.2f)),
                      .turn = 14 * wobble(drift, 1, 2)});
 }

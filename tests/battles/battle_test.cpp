@@ -258,21 +258,22 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 }
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
-// that came to rest on a lawn would stand on a roof. The fallen of a lost charge lie each on his own
-// patch of road.
+// that came to rest on a lawn would stand on a roof. The wreck and the pilot of a lost plane lie clear of
+// every building, and the fallen of a lost charge lie each on his own patch of road.
 TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
     struct Case {
         Kind weapon;
         int shield;
         std::map<std::string, int> pieces;  // art, and how many are drawn
-        bool apart;                         // the fallen lie each on his own
+        bool clearOfBuildings;
+        bool apart;  // the fallen lie each on his own
     };
     const Case cases[] = {
-        {infantry, 0, {{"battle/soldier_cheer", 4}}, false},
-        {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}, true},
-        {tanks, 0, {{"battle/tank", 2}}, false},
-        {tanks, 1, {{"battle/tank_wreck", 2}}, false},
-        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}, false},
+        {infantry, 0, {{"battle/soldier_cheer", 4}}, false, false},
+        {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}, false, true},
+        {tanks, 0, {{"battle/tank", 2}}, false, false},
+        {tanks, 1, {{"battle/tank_wreck", 2}}, false, false},
+        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}, true, false},
     };
     Inks inks;
     for (const Case& c : cases) {
@@ -286,11 +287,13 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
             ASSERT_EQ(label("attackHeader"), c.shield > 0 ? "defeat" : wordFor(target));
 
             std::optional<Point> shift;  // how far the camera has moved the base
+            std::vector<Ink> buildings;
             std::map<std::string, std::vector<Ink>> pieces;
             for (const Drawable& item : game->shell().stage().scene(0)) {
                 const auto* picture = std::get_if<Picture>(&item.what);
                 if (!picture) continue;
                 if (picture->art.starts_with("base/ground/")) shift = item.pose.at - kCanvas.centre();
+                if (picture->art.starts_with("base/enemy/")) buildings.push_back(inks.of(item));
                 if (c.pieces.contains(picture->art)) pieces[picture->art].push_back(inks.of(item));
             }
             ASSERT_TRUE(shift);
@@ -305,6 +308,9 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
                         const Point off = foot - plotOf(kind) - *shift;
                         EXPECT_GE(std::abs(off.x) / kKerb.x + std::abs(off.y) / kKerb.y, 0.999f)
                             << wordFor(kind);
+                    }
+                    if (c.clearOfBuildings) {
+                        for (const Ink& building : buildings) EXPECT_EQ(overlap(piece, building), 0);
                     }
                 }
             }
