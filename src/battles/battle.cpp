@@ -165,7 +165,7 @@ void Assault::paintAt(const Painter& painter, const Action& action, float time) 
 }
 
 NuclearStrike::NuclearStrike(Game& game, Compound& compound, ResultReport report)
-    : Battle("attackNuke", kNukeEnd, kNukeBlast, game, compound, std::move(report)) {
+    : Battle("attackNuke", kNukeEnd, kNukeLanding, game, compound, std::move(report)) {
     onFrame(kNukeBlast, [this] { blast(); });
     onFrame(kNukeRuins, [this] {
         for (const Kind kind : kTargetKinds) compound_.slot(kind).show(SlotLook::ruins);
@@ -186,7 +186,7 @@ void NuclearStrike::paint(const Painter& painter, Moment moment) const {
 }
 
 void NuclearStrike::paintAt(const Painter& painter, const Action& action, float time) const {
-    paintNuclearStrike(painter, action.target, time - kNukeBlast);
+    paintNuclearStrike(painter, action.target, time);
 }
 
 }  // namespace reelfront

@@ -16,8 +16,7 @@ struct Action {
 void paintInfantryAssault(const Painter& painter, const Action& action, float time);
 void paintTankAssault(const Painter& painter, const Action& action, float time);
 void paintAirRaid(const Painter& painter, const Action& action, float time);
-// `sinceBlast` is negative while the missile falls.
-void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast);
+void paintNuclearStrike(const Painter& painter, Point target, float time);
 
 // What a battle does to the picture on a plot: a defender turns towards the attackers. A building stays as it
 // stands; the attackers are drawn in front of it, lit where it is dimmed.

@@ -7,21 +7,41 @@
 namespace reelfront {
 namespace {
 
-constexpr float kMissileFall = 26;
-// The missile lands two ticks before the strike, so that its flash is spent when the result and the medal
-// come down over the cloud: two full-screen veils at once would cost a phone its frame.
-constexpr float kLanding = -2;
+constexpr float kMissileFall = 14;
+constexpr float kLanding = kNukeLanding;
+// The cloud stands at its full height a little before the result comes down over it.
+constexpr float kCloudRise = kNukeBlast - kNukeLanding - 2;
 constexpr Color kAlarm = Color::rgb(0x38100C);
 
-void paintFlash(const Painter& painter, float sinceBlast) {
-    const float light =
-        progress(sinceBlast, kLanding - 1, kLanding) * (1 - progress(sinceBlast, kLanding + 1, 1));
+// The siren tints the base red until the flash drowns it.
+void paintAlarm(const Painter& painter, float time) {
+    if (time >= kLanding) return;
+    const float siren = std::abs(std::sin(time * kPi / 12));
+    painter.fill(kCanvas.grown(20), kAlarm.faded(progress(time, 1, 8) * mix(0.5f, 0.72f, siren)));
+}
+
+// Over in a few ticks, long before the result and the medal come down: a veil over a veil costs a frame.
+void paintFlash(const Painter& painter, float sinceLanding) {
+    const float light = progress(sinceLanding, -1, 0) * (1 - progress(sinceLanding, 1, 4));
     if (light > 0) painter.fill(kCanvas, theme::kCream.faded(light));
 }
 
-void paintMushroom(const Painter& painter, Point target, float since) {
-    const float grown = easeOut(progress(since, 0, 34));
-    const float opacity = 1 - progress(since, 50, kNukeEnd - kNukeBlast - 1);
+void paintMissile(const Painter& painter, Point target, float time) {
+    constexpr float kLaunch = kLanding - kMissileFall;
+    const auto placeAt = [target](float when) {
+        const float fallen = progress(when, kLaunch, kLanding);
+        return Point{target.x, mix(-60, target.y - 190, mix(fallen, easeIn(fallen), 0.5f))};
+    };
+    for (float trailed = kLaunch; trailed < kLanding; trailed += 2) {
+        paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -160}, time - trailed, 14);
+    }
+    if (time > kLaunch && time < kLanding) painter.picture({"battle/missile", 1.2f}, {.at = placeAt(time)});
+}
+
+// It rises from the landing until just before the result, and stays over the ruins until the clip ends.
+void paintMushroom(const Painter& painter, Point target, float sinceLanding, float time) {
+    const float grown = easeOut(progress(sinceLanding, 0, kCloudRise));
+    const float opacity = 1 - progress(time, kNukeEnd - 15, kNukeEnd - 1);
     // As it grows it drifts away from the screen's edges, so that all of it is seen.
     const Point ground = mix(target, {std::clamp(target.x, 260.f, 460.f), std::max(target.y, 700.f)}, grown);
     const float height = std::clamp(target.y - 440, 360.f, 440.f) * grown;
@@ -33,33 +53,22 @@ void paintMushroom(const Painter& painter, Point target, float since) {
 
 }  // namespace
 
-void paintNuclearStrike(const Painter& painter, Point target, float sinceBlast) {
-    if (sinceBlast < 0) {
-        const float time = sinceBlast + kNukeBlast;
-        const float siren = std::abs(std::sin(time * kPi / 12));
-        painter.fill(kCanvas.grown(20), kAlarm.faded(progress(time, 1, 8) * mix(0.5f, 0.72f, siren)));
-
-        paintReticle(painter, target, time, kNukeBlast);
-        const float launch = kLanding - kMissileFall;
-        const auto placeAt = [target, launch](float when) {
-            const float fallen = progress(when, launch, kLanding);
-            return Point{target.x, mix(-60, target.y - 190, mix(fallen, easeIn(fallen), 0.5f))};
-        };
-        for (float trailed = launch; trailed < kLanding; trailed += 2) {
-            paintPuff(painter, "battle/dust", placeAt(trailed) + Point{0, -160}, sinceBlast - trailed, 14);
-        }
-        if (sinceBlast > launch && sinceBlast < kLanding)
-            painter.picture({"battle/missile", 1.2f}, {.at = placeAt(sinceBlast)});
-    } else {
-        // Brief and close to the blast: the medal's veil soon hides it, and a wide one costs a frame.
-        const float wave = progress(sinceBlast, 0, 8);
+void paintNuclearStrike(const Painter& painter, Point target, float time) {
+    const float sinceLanding = time - kLanding;
+    paintAlarm(painter, time);
+    if (sinceLanding < 0) paintReticle(painter, target, time, kLanding);
+    paintMissile(painter, target, time);
+    if (sinceLanding >= 0) {
+        // The wave rolls over the base while nothing else covers it, and is gone well before the result.
+        const float wave = progress(sinceLanding, 1, 12);
         if (wave < 1) {
             painter.picture({"battle/shockwave"},
-                            {.at = target, .scale = mix(0.6f, 1.3f, easeOut(wave)), .opacity = 1 - wave});
+                            {.at = target, .scale = mix(0.6f, 1.9f, easeOut(wave)), .opacity = 1 - wave});
         }
-        paintMushroom(painter, target, sinceBlast);
+        paintMushroom(painter, target, sinceLanding, time);
+        paintBlast(painter, target, sinceLanding, BlastSize::big);
     }
-    paintFlash(painter, sinceBlast);
+    paintFlash(painter, sinceLanding);
 }
 
 }  // namespace reelfront

@@ -76,7 +76,9 @@ constexpr const Weapon* weaponOf(Kind kind) {
     return nullptr;
 }
 
-// The nuke is stronger still, but is never repelled, so its frames are of another kind.
+// The nuke is stronger still, but is never repelled, so its frames are of another kind. Its missile lands
+// a second before the base is counted destroyed, so that the cloud has risen when the result comes.
+inline constexpr int kNukeLanding = 17;
 inline constexpr int kNukeBlast = 47;
 inline constexpr int kNukeRuins = 80;  // every plot is drawn as ruins once more
 inline constexpr int kNukeEnd = 112;

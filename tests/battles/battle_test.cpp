@@ -345,6 +345,44 @@ TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
     EXPECT_TRUE(game->canTap("continBtn1"));
 }
 
+// The missile lands and its cloud rises for about a second before the result; the flash is over by then, so
+// that the medal comes down over the cloud and nothing but its own veil covers the whole screen.
+TEST_F(BattleTest, TheNukesCloudRisesBeforeTheResultAndStaysInViewAroundTheMedal) {
+    const auto seen = [this](const char* art) {
+        return std::ranges::any_of(game->shell().stage().scene(0), [art](const Drawable& item) {
+            const auto* picture = std::get_if<Picture>(&item.what);
+            return picture && picture->art == art && item.pose.opacity > 0;
+        });
+    };
+    const auto screenVeils = [this] {
+        return std::ranges::count_if(game->shell().stage().scene(0), [](const Drawable& item) {
+            const auto* fill = std::get_if<Fill>(&item.what);
+            return fill && fill->color.alpha > 0 && item.pose.opacity > 0 &&
+                   fill->area.width >= kCanvas.width && fill->area.height >= kCanvas.height;
+        });
+    };
+    arm({nuke}, 0);
+    strike(guns);
+    int ticks = 0;
+    for (; !seen("battle/mushroom_cap") && ticks < 100; ++ticks) {
+        EXPECT_TRUE(seen("battle/missile") || ticks < 4) << ticks;
+        game->tick();
+    }
+    EXPECT_FALSE(seen("battle/missile"));
+    const int toResult = ticksToResult();
+    EXPECT_GE(toResult, 28) << "the cloud rises for about a second before the result";
+    EXPECT_LE(toResult, 34);
+    EXPECT_TRUE(seen("battle/mushroom_cap"));
+
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(tick);
+        game->tick();
+        ASSERT_EQ(frame("medals"), 2);
+        EXPECT_TRUE(seen("battle/mushroom_cap"));
+        EXPECT_EQ(screenVeils(), 1);
+    }
+}
+
 // Whichever weapon won, the medal is open and stands in the middle of the screen 11 ticks after the result
 // page comes.
 TEST_F(BattleTest, TheMedalArrivesWithTheResultPageAfterEveryWeapon) {
