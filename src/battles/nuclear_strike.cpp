@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "battles/choreography.h"
 #include "battles/effects.h"
 #include "battles/weapons.h"
 #include "stage/easing.h"
+#include "ui/compound.h"
 #include "ui/theme.h"
 
 namespace reelfront {
@@ -38,6 +41,24 @@ void paintMissile(const Painter& painter, Point target, float time) {
     if (time > kLaunch && time < kLanding) painter.picture({"battle/missile", 1.2f}, {.at = placeAt(time)});
 }
 
+// The wave raises a cloud of dust from each plot it passes, which has settled when the result comes. One
+// puff to a plot: there is little to spare in a frame.
+void paintDust(const Painter& painter, Point target, float sinceLanding) {
+    constexpr float kSettled = kNukeBlast - kNukeLanding - 1;
+    const float thinned = 1 - progress(sinceLanding, kSettled - 8, kSettled);
+    for (const Kind kind : kBaseKinds) {
+        const Point away = plotOf(kind) - target;
+        const float reach = std::hypot(away.x, away.y);
+        const float t = progress(sinceLanding, 1 + 8 * std::min(reach / 800, 1.f), kSettled);
+        // The target's own plot is under the fireball.
+        if (reach < 1 || t <= 0 || t >= 1) continue;
+        painter.picture({"battle/dust", 2.6f},
+                        {.at = plotOf(kind) + away * (30 * easeOut(t) / reach) + Point{0, -50 - 24 * t},
+                         .scale = mix(0.5f, 1, easeOut(t)),
+                         .opacity = 0.85f * thinned});
+    }
+}
+
 // It rises from the landing until just before the result, and stays over the ruins until the clip ends.
 void paintMushroom(const Painter& painter, Point target, float sinceLanding, float time) {
     const float grown = easeOut(progress(sinceLanding, 0, kCloudRise));
@@ -65,6 +86,7 @@ void paintNuclearStrike(const Painter& painter, Point target, float time) {
             painter.picture({"battle/shockwave"},
                             {.at = target, .scale = mix(0.6f, 1.9f, easeOut(wave)), .opacity = 1 - wave});
         }
+        paintDust(painter, target, sinceLanding);
         paintMushroom(painter, target, sinceLanding, time);
         paintBlast(painter, target, sinceLanding, BlastSize::big);
     }
