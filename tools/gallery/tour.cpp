@@ -239,7 +239,7 @@ private:
         battle("tanks-lost", Kind::tanks, Territory::france, Kind::guns, {42, 58, 72});
         battle("plane-won", Kind::plane, Territory::thailand, Kind::powerplant, {14, 50, 60, 72});
         battle("plane-lost", Kind::plane, Territory::china, Kind::techcenter, {56, 68, 82, 96});
-        battle("nuke", Kind::nuke, Territory::japan, Kind::aaguns, {34, 50, 58, 84});
+        battle("nuke", Kind::nuke, Territory::japan, Kind::aaguns, {12, 16, 20, 30, 44, 50, 58, 84});
     }
 
     void conquer(Territory id) {
