@@ -49,10 +49,10 @@ void paintDust(const Painter& painter, Point target, float sinceLanding) {
     for (const Kind kind : kBaseKinds) {
         const Point away = plotOf(kind) - target;
         const float reach = std::hypot(away.x, away.y);
-        const float t = progress(sinceLanding, 1 + 8 * std::min(reach / 800, 1.f), kSettled);
+        const float t = progress(sinceLanding, 2 + 10 * std::min(reach / 800, 1.f), kSettled);
         // The target's own plot is under the fireball.
         if (reach < 1 || t <= 0 || t >= 1) continue;
-        painter.picture({"battle/dust", 2.6f},
+        painter.picture({"battle/dust", 2.3f},
                         {.at = plotOf(kind) + away * (30 * easeOut(t) / reach) + Point{0, -50 - 24 * t},
                          .scale = mix(0.5f, 1, easeOut(t)),
                          .opacity = 0.85f * thinned});
@@ -81,10 +81,10 @@ void paintNuclearStrike(const Painter& painter, Point target, float time) {
     paintMissile(painter, target, time);
     if (sinceLanding >= 0) {
         // The wave rolls over the base while nothing else covers it, and is gone well before the result.
-        const float wave = progress(sinceLanding, 1, 12);
+        const float wave = progress(sinceLanding, 1, 10);
         if (wave < 1) {
             painter.picture({"battle/shockwave"},
-                            {.at = target, .scale = mix(0.6f, 1.9f, easeOut(wave)), .opacity = 1 - wave});
+                            {.at = target, .scale = mix(0.6f, 1.8f, easeOut(wave)), .opacity = 1 - wave});
         }
         paintDust(painter, target, sinceLanding);
         paintMushroom(painter, target, sinceLanding, time);
