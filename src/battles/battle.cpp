@@ -174,6 +174,7 @@ NuclearStrike::NuclearStrike(Game& game, Compound& compound, ResultReport report
 
 void NuclearStrike::blast() {
     settle();
+    struck_ = true;
     game_.state().home[Kind::nuke].owned = false;
     if (enemy()) {
         for (const Kind kind : kBaseKinds) showDamage(destroy(*enemy(), kind));
@@ -182,7 +183,12 @@ void NuclearStrike::blast() {
 }
 
 void NuclearStrike::paint(const Painter& painter, Moment moment) const {
-    if (frame() > 1) paintAt(painter, {targetPlace(), {}}, playhead(moment));
+    if (frame() > 1) {
+        paintAt(painter, {targetPlace(), {}}, playhead(moment));
+    } else if (struck_ && !playing()) {
+        // The cloud stays over the ruins, under the result, although the clip is back on its first frame.
+        paintAt(painter, {targetPlace(), {}}, static_cast<float>(kNukeEnd));
+    }
 }
 
 void NuclearStrike::paintAt(const Painter& painter, const Action& action, float time) const {

@@ -89,6 +89,8 @@ protected:
 
 private:
     void blast();
+
+    bool struck_ = false;
 };
 
 }  // namespace reelfront

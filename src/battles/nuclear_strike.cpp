@@ -59,14 +59,14 @@ void paintDust(const Painter& painter, Point target, float sinceLanding) {
     }
 }
 
-// It rises from the landing until just before the result, and stays over the ruins until the clip ends.
-void paintMushroom(const Painter& painter, Point target, float sinceLanding, float time) {
+// It rises from the landing until just before the result, and then stands still over the ruins: redrawing
+// the medal over a cloud that fades would cost a frame, again and again.
+void paintMushroom(const Painter& painter, Point target, float sinceLanding) {
     const float grown = easeOut(progress(sinceLanding, 0, kCloudRise));
-    const float opacity = 1 - progress(time, kNukeEnd - 15, kNukeEnd - 1);
     // As it grows it drifts away from the screen's edges, so that all of it is seen.
     const Point ground = mix(target, {std::clamp(target.x, 260.f, 460.f), std::max(target.y, 700.f)}, grown);
     const float height = std::clamp(target.y - 440, 360.f, 440.f) * grown;
-    const Painter cloud = painter.posed({.at = ground, .opacity = opacity});
+    const Painter cloud = painter.posed({.at = ground});
     cloud.clipped({-200, -height, 400, height}).picture({"battle/mushroom_stem"}, {.at = {0, 210 - height}});
     cloud.picture({"battle/mushroom_base"}, {.scale = mix(0.3f, 1, grown)});
     cloud.picture({"battle/mushroom_cap"}, {.at = {0, -height - 40}, .scale = mix(0.35f, 1, grown)});
@@ -87,7 +87,7 @@ void paintNuclearStrike(const Painter& painter, Point target, float time) {
                             {.at = target, .scale = mix(0.6f, 1.8f, easeOut(wave)), .opacity = 1 - wave});
         }
         paintDust(painter, target, sinceLanding);
-        paintMushroom(painter, target, sinceLanding, time);
+        paintMushroom(painter, target, sinceLanding);
         paintBlast(painter, target, sinceLanding, BlastSize::big);
     }
     paintFlash(painter, sinceLanding);

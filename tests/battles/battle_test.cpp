@@ -346,7 +346,8 @@ TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
 }
 
 // The missile lands and its cloud rises for about a second before the result; the flash is over by then, so
-// that the medal comes down over the cloud and nothing but its own veil covers the whole screen.
+// that the medal comes down over the cloud and nothing but its own veil covers the whole screen. The cloud
+// stays with the result.
 TEST_F(BattleTest, TheNukesCloudRisesBeforeTheResultAndStaysInViewAroundTheMedal) {
     const auto seen = [this](const char* art) {
         return std::ranges::any_of(game->shell().stage().scene(0), [art](const Drawable& item) {
@@ -381,6 +382,9 @@ TEST_F(BattleTest, TheNukesCloudRisesBeforeTheResultAndStaysInViewAroundTheMedal
         EXPECT_TRUE(seen("battle/mushroom_cap"));
         EXPECT_EQ(screenVeils(), 1);
     }
+    game->tick(80);
+    ASSERT_EQ(frame("attackNuke"), 1);
+    EXPECT_TRUE(seen("battle/mushroom_cap")) << "it stays over the ruins until the player goes on";
 }
 
 // Whichever weapon won, the medal is open and stands in the middle of the screen 11 ticks after the result
