@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -96,6 +97,7 @@ constexpr int kSoldiers = 4;
 constexpr float kSoldierScale = 1.15f;
 constexpr float kInfantryArrives = 36;
 constexpr float kInfantryDecision = kInfantry.decision;
+constexpr float kWhiteFlagRises = 94;
 
 // Out from the kerb onto the road, where the men stand and fall.
 constexpr Point kRoadside{0, 12};
@@ -107,19 +109,48 @@ Lane laneOfSoldier(Point target, int soldier) {
     return {kerbOf(target, -side * (soldier < 2 ? 0.28f : 0.66f)) + kRoadside, side, -1};
 }
 
-Point whiteFlagOf(Point target) {
-    return kerbOf(target, 0.47f) + kRoadside;
+// Towards the middle of the screen: the side with more road in sight.
+float innerSide(Point target) {
+    return target.x > kCanvas.centre().x ? -1 : 1;
 }
 
-// Where each is drawn once he has fallen: the two who stood near the corner are thrown back across the road,
-// the others drop by the kerb where they stood, so that they lie scattered and none across another or far
-// over the buildings in front.
+// The white flag stands alone in the crossing off the target's inner side corner.
+constexpr float kWhiteFlagScale = 0.75f;
+
+Point whiteFlagOf(Point target) {
+    return target + Point{200 * innerSide(target), -27};
+}
+
+// Smaller once down, so that each has a patch of road to himself.
+constexpr float kFallenScale = 0.66f;
+constexpr float kFallenHalfWidth = 30;
+
+// Where the fallen of a lost charge lie, for a target whose inner side is on the right: halfway down each
+// road along its front edges, a body's length from the front corner; then in the crossing off its outer
+// corner, up the road past the flag that our men on the right came down, and last across the front corner.
+// Each lies on the road and off the target's lawn. The first four that are on the screen are taken, and the
+// men are laid in them in order from left to right.
 struct Fallen {
-    Point at;  // from the target
-    bool mirrored;
+    Point at;       // from the target
+    bool mirrored;  // his helmet on the left, on the high side of the road
 };
-constexpr std::array<Fallen, kSoldiers> kFallen{
-    {{{-40, 56}, false}, {{60, 48}, true}, {{-88, -4}, true}, {{108, -12}, false}}};
+constexpr std::array<Fallen, kSoldiers + 1> kFallen{
+    {{{-100, 48}, true}, {{100, 48}, false}, {{-200, -18}, true}, {{300, -76}, false}, {{0, 98}, false}}};
+
+Fallen fallenOf(Point target, int soldier) {
+    const float side = innerSide(target);
+    std::array<Fallen, kSoldiers> places{};
+    std::size_t found = 0;
+    for (const Fallen& place : kFallen) {
+        const Point at = target + Point{place.at.x * side, place.at.y};
+        if (found < places.size() && at.x > kFallenHalfWidth && at.x < kCanvas.width - kFallenHalfWidth)
+            places[found++] = {at, place.mirrored == (side > 0)};
+    }
+    std::ranges::sort(places, {}, [](const Fallen& place) { return place.at.x; });
+    // Where each man stands, counted from the left.
+    constexpr std::array kFromLeft{1, 2, 0, 3};
+    return places[kFromLeft[soldier]];
+}
 
 // Where a soldier is drawn once he has arrived.
 Point standOfSoldier(Point target, int soldier) {
@@ -137,19 +168,28 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
 
     std::string art = "battle/soldier_fire";
     bool mirrored = lane.side < 0;
+    float size = kSoldierScale;  // of the picture
+    float shrink = 1;            // from it, while he falls
     if (time < arrival) {
         art = "battle/soldier_run" + std::to_string(static_cast<int>(time / 2.5f + number) % 4 + 1);
     } else if (time >= fall) {
         art = "battle/soldier_down";
-        const float thrown = progress(time, fall, fall + 7);
-        at = mix(at, action.target + kFallen[soldier].at, thrown) + Point{0, -40 * arch(thrown)};
-        mirrored = kFallen[soldier].mirrored;
+        // Thrown back to his place, the farther the longer he flies, and down by the time the charge fails.
+        const Fallen fallen = fallenOf(action.target, soldier);
+        const Point way = fallen.at - at;
+        const float flight =
+            std::max(7.f, std::min(7 + std::hypot(way.x, way.y) / 40, kInfantryDecision - 1 - fall));
+        const float thrown = progress(time, fall, fall + flight);
+        at = mix(at, fallen.at, thrown) + Point{0, -(12 + 4 * flight) * arch(thrown)};
+        mirrored = fallen.mirrored;
+        size = kFallenScale;
+        shrink = mix(kSoldierScale / kFallenScale, 1, thrown);
     } else if (time >= kInfantryDecision + 10) {
         art = "battle/soldier_cheer";
         at.y -= 22 * std::abs(std::sin(progress(time, kInfantryDecision + 10 + number, kInfantry.victoryEnd) *
                                        3 * kPi));
     }
-    painter.picture({art, kSoldierScale}, {.at = at, .mirrored = mirrored});
+    painter.picture({art, size}, {.at = at, .scale = shrink, .mirrored = mirrored});
 
     const Point muzzle = standOfSoldier(action.target, soldier) + lane.ahead({46, -14});
     for (float fired = arrival + 2; fired < std::min(fall, kInfantryDecision - 6); fired += 8) {
@@ -213,10 +253,10 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
                  [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
     if (action.repelled) {
-        // Raised on the road among our fallen, between the two on the right.
-        painter.picture({"battle/white_flag", 1.1f},
-                        {.at = whiteFlagOf(action.target) + Point{0, -58},
-                         .scale = overshoot(progress(time, 94, kInfantryDecision))});
+        painter.picture({"battle/white_flag", kWhiteFlagScale},
+                        {.at = whiteFlagOf(action.target),
+                         .scale = overshoot(progress(time, kWhiteFlagRises, kInfantryDecision)),
+                         .mirrored = innerSide(action.target) < 0});
         return;
     }
     const Point leader = standOfSoldier(action.target, 0);

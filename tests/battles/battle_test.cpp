@@ -259,14 +259,15 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
 // that came to rest on a lawn would stand on a roof. The wreck and the pilot of a lost plane lie clear of
-// every building, and the fallen of a lost charge lie each on his own patch of road.
+// every building; the fallen of a lost charge and their white flag lie each on a patch of road of its own,
+// clear of the target.
 TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
     struct Case {
         Kind weapon;
         int shield;
         std::map<std::string, int> pieces;  // art, and how many are drawn
         bool clearOfBuildings;
-        bool apart;  // the fallen lie each on his own
+        bool apart;  // the fallen and the flag lie each on its own, off the target
     };
     const Case cases[] = {
         {infantry, 0, {{"battle/soldier_cheer", 4}}, false, false},
@@ -288,12 +289,15 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
 
             std::optional<Point> shift;  // how far the camera has moved the base
             std::vector<Ink> buildings;
+            std::vector<Ink> targeted;  // the target, as the base and the defence draw it
             std::map<std::string, std::vector<Ink>> pieces;
             for (const Drawable& item : game->shell().stage().scene(0)) {
                 const auto* picture = std::get_if<Picture>(&item.what);
                 if (!picture) continue;
                 if (picture->art.starts_with("base/ground/")) shift = item.pose.at - kCanvas.centre();
                 if (picture->art.starts_with("base/enemy/")) buildings.push_back(inks.of(item));
+                if (picture->art == "base/enemy/" + std::string(wordFor(target)) + "_intact")
+                    targeted.push_back(inks.of(item));
                 if (c.pieces.contains(picture->art)) pieces[picture->art].push_back(inks.of(item));
             }
             ASSERT_TRUE(shift);
@@ -315,10 +319,13 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
                 }
             }
             if (c.apart) {
-                const std::vector<Ink>& fallen = pieces["battle/soldier_down"];
-                for (std::size_t one = 0; one < fallen.size(); ++one) {
-                    for (std::size_t other = one + 1; other < fallen.size(); ++other)
-                        EXPECT_EQ(overlap(fallen[one], fallen[other]), 0) << one << " and " << other;
+                ASSERT_FALSE(targeted.empty());
+                std::vector<Ink> laid = pieces["battle/soldier_down"];
+                laid.push_back(pieces["battle/white_flag"].front());
+                for (std::size_t one = 0; one < laid.size(); ++one) {
+                    for (std::size_t other = one + 1; other < laid.size(); ++other)
+                        EXPECT_EQ(overlap(laid[one], laid[other]), 0) << one << " and " << other;
+                    for (const Ink& building : targeted) EXPECT_EQ(overlap(laid[one], building), 0) << one;
                 }
             }
         }
