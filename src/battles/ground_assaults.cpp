@@ -118,7 +118,7 @@ float innerSide(Point target) {
 constexpr float kWhiteFlagScale = 0.75f;
 
 Point whiteFlagOf(Point target) {
-    return target + Point{200 * innerSide(target), -27};
+    return target + Point{200 * innerSide(target), -44};
 }
 
 // Smaller once down, so that each has a patch of road to himself.
@@ -126,16 +126,17 @@ constexpr float kFallenScale = 0.66f;
 constexpr float kFallenHalfWidth = 30;
 
 // Where the fallen of a lost charge lie, for a target whose inner side is on the right: halfway down each
-// road along its front edges, a body's length from the front corner; then in the crossing off its outer
-// corner, up the road past the flag that our men on the right came down, and last across the front corner.
-// Each lies on the road and off the target's lawn. The first four that are on the screen are taken, and the
-// men are laid in them in order from left to right.
+// road along its front edges, a body's length from the front corner; then farther up those roads, past the
+// crossings off its side corners, the way our men came; and last on the road down from the front corner on
+// the outer side, where there is ground clear of buildings when the target is by the screen edge. Each lies
+// on the road and off the target's lawn. The first four that are on the screen are taken, and the men are
+// laid in them in order from left to right.
 struct Fallen {
     Point at;       // from the target
     bool mirrored;  // his helmet on the left, on the high side of the road
 };
 constexpr std::array<Fallen, kSoldiers + 1> kFallen{
-    {{{-100, 48}, true}, {{100, 48}, false}, {{-200, -18}, true}, {{300, -76}, false}, {{0, 98}, false}}};
+    {{{-100, 48}, true}, {{100, 48}, false}, {{-300, -76}, true}, {{300, -76}, false}, {{-115, 148}, false}}};
 
 Fallen fallenOf(Point target, int soldier) {
     const float side = innerSide(target);
