@@ -149,8 +149,8 @@ void FileStore::flush() {
         }
         if (!hasFile) {
             throw StoreError(std::string(error.what()) + "; no game is saved in " + folder_.path().string() +
-                             " yet: let the game write there, or " + kChooseAnother +
-                             ", and it tries again at its next save");
+                             " yet: free some space there or let the game write in it, or " + kChooseAnother +
+                             "; the game tries again at its next save");
         }
         throw StoreError(std::string(error.what()) + "; " + path().string() +
                          " keeps the game as it was last saved, and the game tries again at its next save");
