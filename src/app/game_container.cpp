@@ -122,6 +122,10 @@ void GameContainer::writePendingSave() {
     try {
         savedGame_.write();
         saved_.report(true);
+    } catch (const Unsynced& error) {
+        // Saved, but not yet safe from a power cut: the player hears of it as of a failed save.
+        platform_.log.warn("the game was saved, but not made safe: ", error.what());
+        saved_.report(false);
     } catch (const StoreError& error) {
         platform_.log.warn("the game was not saved: ", error.what());
         saved_.report(false);

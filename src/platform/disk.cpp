@@ -47,7 +47,7 @@ void Disk::replaceFile(const Folder& folder, const std::string& name, std::strin
 void Disk::moveFile(const Folder& folder, const std::string& from, const std::string& to) {
     if (renameAt(folder.fd(), from.c_str(), to.c_str()) != 0)
         throwDiskError("move " + (folder.path() / from).string() + " to", folder.path() / to);
-    if (sync(folder.fd()) != 0) throw UnsyncedMove(diskFault("sync", folder.path()));
+    if (sync(folder.fd()) != 0) throw Unsynced(diskFault("sync", folder.path()));
 }
 
 // A hard link there would pass the draft on to the file that it shares, and a symbolic link would refuse it.

@@ -63,7 +63,7 @@ public:
     // Nothing that stood at the name of its draft is written to: not even the file of a hard link. Throws
     // StoreError.
     void replaceFile(const Folder& folder, const std::string& name, std::string_view bytes);
-    // Throws StoreError, or UnsyncedMove once the file has moved.
+    // Throws StoreError, or Unsynced once the file has moved.
     void moveFile(const Folder& folder, const std::string& from, const std::string& to);
 
 protected:

@@ -131,10 +131,10 @@ void FileStore::flush() {
     if (!std::ranges::is_sorted(lastWritten_)) layOutInWriteOrder();
     try {
         disk_.replaceFile(folder_, name_, encodeWithinLimit());
-    } catch (const UnsyncedMove& error) {
-        throw StoreError(std::string(error.what()) + "; " + path().string() +
-                         " holds this save, but a power cut before the next one could bring back the save "
-                         "before it, and the game syncs again at its next save");
+    } catch (const Unsynced& error) {
+        throw Unsynced(std::string(error.what()) + "; " + path().string() +
+                       " holds this save, but a power cut before the next one could bring back the save "
+                       "before it, and the game syncs again at its next save");
     } catch (const StoreError& error) {
         if (folder_.gone()) {
             throw StoreError(

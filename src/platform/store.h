@@ -26,6 +26,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What was written is in place, but its folder could not be synced, so a power cut could still undo it.
+class Unsynced : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 class Store {
 public:
     virtual ~Store() = default;
@@ -34,7 +40,8 @@ public:
     virtual void write(const std::string& key, StoreValue value) = 0;
     // Forgets every key. Like write(), it reaches the device only with the next flush().
     virtual void clear() = 0;
-    // Throws StoreError, and then the device still holds a whole saved game.
+    // Throws StoreError, and then the device still holds a whole saved game: the new one where it throws
+    // Unsynced, else the one before.
     virtual void flush() = 0;
     // Sets aside a copy of what was opened, for when part of it is about to be lost, and tells the player
     // what was wrong with it and what the game does about that. Throws StoreError.
