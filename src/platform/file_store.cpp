@@ -161,10 +161,15 @@ void FileStore::layOutInWriteOrder() {
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, {}, [this](std::size_t i) { return lastWritten_[i]; });
+    keepInOrder(order);
+}
+
+void FileStore::keepInOrder(const std::vector<std::size_t>& order) {
     std::vector<StoreEntry> entries;
     std::vector<std::uint64_t> lastWritten;
     entries.reserve(order.size());
     lastWritten.reserve(order.size());
+    placeOfKey_.clear();
     for (const std::size_t i : order) {
         placeOfKey_[entries_[i].key] = entries.size();
         entries.push_back(std::move(entries_[i]));
@@ -196,17 +201,12 @@ std::string FileStore::encodeWithinLimit() {
                          " MiB that a saved game may hold, even without the keys that it does not use");
     }
     const std::string aside = copyAside();
-    std::vector<StoreEntry> entries;
-    std::vector<std::uint64_t> lastWritten;
-    placeOfKey_.clear();
+    std::vector<std::size_t> kept;
+    kept.reserve(entries_.size() - dropped);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (drop[i]) continue;
-        placeOfKey_[entries_[i].key] = entries.size();
-        entries.push_back(std::move(entries_[i]));
-        lastWritten.push_back(lastWritten_[i]);
+        if (!drop[i]) kept.push_back(i);
     }
-    entries_ = std::move(entries);
-    lastWritten_ = std::move(lastWritten);
+    keepInOrder(kept);
     log_.warn(path().string(), ": the save would write more than the ", kMostBytes >> 20,
               " MiB that a saved game may hold, so it leaves out ", dropped, dropped == 1 ? " key" : " keys",
               " that the game does not use; the file as it was is kept as ",

@@ -31,6 +31,8 @@ private:
     std::filesystem::path path() const;
     void load(const std::string& bytes);
     void layOutInWriteOrder();
+    // Keeps only the entries at these places, in this order.
+    void keepInOrder(const std::vector<std::size_t>& order);
     std::string encodeWithinLimit();
     // Copies the file as it stands to a name of its own, which it returns. Throws StoreError.
     std::string copyAside() const;

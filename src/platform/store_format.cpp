@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 namespace reelfront {
@@ -122,13 +122,11 @@ std::optional<DecodedStore> decodeStore(std::string_view text) {
     if (text.find('\0') != std::string_view::npos || nestsTooDeeply(text)) return std::nullopt;
     // The parser keeps the last value of a key given twice, without a word.
     DecodedStore decoded;
-    std::unordered_set<std::string> seen;
+    std::unordered_map<std::string, int> times;
     const auto noteRepeats = [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth == 1 && event == Json::parse_event_t::key) {
             const std::string& key = parsed.get_ref<const std::string&>();
-            if (!seen.insert(key).second &&
-                std::ranges::find(decoded.repeatedKeys, key) == decoded.repeatedKeys.end())
-                decoded.repeatedKeys.push_back(key);
+            if (++times[key] == 2) decoded.repeatedKeys.push_back(key);
         }
         return true;
     };
