@@ -30,6 +30,7 @@ void paintProgress(const Painter& painter, MissionProgress progress) {
 MissionList::MissionList(Game& game, Node& scenery)
     : Popup("missionList", kWarReward),
       game_(game),
+      scenery_(scenery),
       checklistBtn_(
           ui::button(scenery, "checklistBtn", {64, 170}, {{96, 96}, ui::Tone::steel, "icon/checklist"})),
       clipboard1_(checklistBtn_.add<Clip>("clipboard1", kLit)) {
@@ -51,19 +52,16 @@ MissionList::MissionList(Game& game, Node& scenery)
 
     Node& list = board.add().shownWhile([this] { return frame() == kList; });
     ui::label(list, "Missions", theme::stamped(64), {0, -366});
-    // The dim takes the taps of the checklist button, so the list turns to the war reward page from here.
-    Button& warReward =
-        ui::button(list, "warRewardBtn", {-244, -374}, {{96, 96}, ui::Tone::olive, "icon/trophy"});
-    warReward.onTap([this] { nextFrame(); });
-    // Flagged, as the checklist button is, until the reward has been claimed in this run.
-    ui::picture(warReward, "ui/alert", {40, -36}).moving(ui::popIn).shownWhile([this] {
-        return !game_.run().claimedTeam;
-    });
     float y = -270;
     for (const MissionInfo& mission : kMissions) {
         layOutEntry(list, mission, y);
         y += kEntry.height + 10;
     }
+    Node& hint = ui::frame(during(kList), "ui/bubble", {306, 172}, {350, 76});
+    hint.shownWhile([this] { return !game_.run().claimedTeam; });
+    ui::picture(hint, "icon/arrow_left", {-132, 0}, 0.7f);
+    ui::label(hint, "Get your war reward", theme::stamped(36), {28, 0});
+
     layOutWarReward(board.add().shownWhile([this] { return frame() == kWarReward; }));
     coins2_ = &ui::cashShower(*this, "coins2");
 }
@@ -105,6 +103,12 @@ void MissionList::layOutWarReward(Node& page) {
     Node& receipt = page.add().at({0, 350}).shownWhile(claimed);
     ui::picture(receipt, "ui/stamp", {-100, 0});
     ui::label(receipt, "Claimed", theme::stamped(60, theme::kDarkOlive), {56, 0});
+}
+
+void MissionList::enteredFrame(int previous) {
+    Popup::enteredFrame(previous);
+    // The button turns the pages, so it rides above the open list.
+    checklistBtn_.moveTo(isOpen() ? *this : scenery_);
 }
 
 void MissionList::missionsCheck() {

@@ -17,6 +17,9 @@ public:
     // Until it has run, the badge shows what it will find.
     void missionsCheck();
 
+protected:
+    void enteredFrame(int previous) override;
+
 private:
     void layOutEntry(Node& page, const MissionInfo& mission, float y);
     void layOutWarReward(Node& page);
@@ -28,6 +31,7 @@ private:
     void getCashReward();
 
     Game& game_;
+    Node& scenery_;
     Button& checklistBtn_;
     Clip& clipboard1_;
     Clip* coins2_ = nullptr;

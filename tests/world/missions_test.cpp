@@ -61,21 +61,12 @@ TEST_F(MissionsTest, OwningEverythingCountsAtTheNextVisitAndOutlastsALoss) {
 TEST_F(MissionsTest, TheWarRewardPaysOnceInARunAndShowsTheNewSum) {
     startAfresh({}, 0);
     game->goToBase();
-    for (const char* button : {"checklistBtn", "warRewardBtn", "claimWarBtn"}) tap(button);
+    for (const char* button : {"checklistBtn", "checklistBtn", "claimWarBtn"}) tap(button);
     EXPECT_EQ(text("cashTxt"), "$400,000");
     EXPECT_EQ(frame("missionList"), 1);
-    for (const char* button : {"checklistBtn", "warRewardBtn"}) tap(button);
+    for (int taps = 0; taps < 3; ++taps) tap("checklistBtn");
     EXPECT_EQ(frame("missionList"), 3);
     EXPECT_FALSE(game->canTap("claimWarBtn"));
-}
-
-TEST_F(MissionsTest, TheOpenListDimsTheChecklistButtonAndTakesItsTaps) {
-    startAfresh({}, 0);
-    game->goToBase();
-    for (const char* opener : {"checklistBtn", "warRewardBtn"}) {
-        tap(opener);
-        EXPECT_FALSE(game->canTap("checklistBtn")) << "on page " << frame("missionList");
-    }
 }
 
 }  // namespace

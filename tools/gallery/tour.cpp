@@ -162,11 +162,11 @@ private:
         player_.wait(75min);
         revisitBase();
         see("base-intact");
-        see("checklistBtn", "missions", "warRewardBtn");
+        see("checklistBtn", "missions", "checklistBtn");
         see("missions-war-reward");
         player_.press("claimWarBtn");
         player_.press("checklistBtn");
-        see("missionBuyAll", "missions-claimed", "warRewardBtn");
+        see("missionBuyAll", "missions-claimed", "checklistBtn");
         see("missions-war-reward-claimed");
         player_.press("closeChecklistBtn");
         player_.press("closeChecklistBtn");
