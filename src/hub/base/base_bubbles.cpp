@@ -80,7 +80,8 @@ void RepairBubble::fixIt() {
         return;
     }
     // The purse shows the new sum at once; the repair and its price reach the file together, at the next
-    // save point, so a run that ends before it loses neither.
+    // save point, so a run that ends before it loses both: the building is damaged again, and the cash is
+    // back.
     hub_.textup();
     slot_.build();
     gotoAndStop(1);
