@@ -354,13 +354,21 @@ TEST_F(BattleTest, ANukeIsSpentAtTheBlastAndConquersThroughAnyShield) {
 
 // The missile lands and its cloud rises for about a second before the result; the flash is over by then, so
 // that the medal comes down over the cloud and nothing but its own veil covers the whole screen. The cloud
-// stays with the result.
+// has done rising when the medal comes, and stays with the result as it stands.
 TEST_F(BattleTest, TheNukesCloudRisesBeforeTheResultAndStaysInViewAroundTheMedal) {
     const auto seen = [this](const char* art) {
         return std::ranges::any_of(game->shell().stage().scene(0), [art](const Drawable& item) {
             const auto* picture = std::get_if<Picture>(&item.what);
             return picture && picture->art == art && item.pose.opacity > 0;
         });
+    };
+    const auto cloud = [this] {
+        std::vector<Drawable> pieces;
+        for (const Drawable& item : game->shell().stage().scene(0)) {
+            const auto* picture = std::get_if<Picture>(&item.what);
+            if (picture && picture->art.starts_with("battle/mushroom_")) pieces.push_back(item);
+        }
+        return pieces;
     };
     const auto screenVeils = [this] {
         return std::ranges::count_if(game->shell().stage().scene(0), [](const Drawable& item) {
@@ -382,16 +390,21 @@ TEST_F(BattleTest, TheNukesCloudRisesBeforeTheResultAndStaysInViewAroundTheMedal
     EXPECT_LE(toResult, 34);
     EXPECT_TRUE(seen("battle/mushroom_cap"));
 
+    std::vector<Drawable> risen;
     for (int tick = 0; tick < 12; ++tick) {
         SCOPED_TRACE(tick);
         game->tick();
         ASSERT_EQ(frame("medals"), 2);
         EXPECT_TRUE(seen("battle/mushroom_cap"));
         EXPECT_EQ(screenVeils(), 1);
+        if (tick == 0) risen = cloud();
+        EXPECT_EQ(cloud(), risen) << "the cloud still moves under the medal";
     }
+    EXPECT_EQ(risen.size(), 3u);
     game->tick(80);
     ASSERT_EQ(frame("attackNuke"), 1);
     EXPECT_TRUE(seen("battle/mushroom_cap")) << "it stays over the ruins until the player goes on";
+    EXPECT_EQ(cloud(), risen);
 }
 
 // Whichever weapon won, the medal is open and stands in the middle of the screen 11 ticks after the result
