@@ -156,7 +156,7 @@ void Assault::paintLimelight(const Painter& painter, Moment moment) const {
     }
     // A building that is only damaged is not taken yet. The practice target stands whatever hits it.
     const bool fell =
-        !enemy() || (target() && enemy()->buildings[*target()].condition == BuildingState::destroyed);
+        enemy() && target() && enemy()->buildings[*target()].condition == BuildingState::destroyed;
     if (beaten) paintTriumph(painter, action_.target, sinceHit, fell);
 }
 

@@ -199,6 +199,18 @@ TEST_F(BattleTest, DamageDependsOnTheWeaponAndTakesCoupledKindsAlong) {
     strike(airport);
     ticksToResult();
     EXPECT_EQ(text("resultNews"), "Airport destroyed.");
+
+    // The drill's tank is only ever hit, whichever of them charges it.
+    for (const Kind weapon : {infantry, tanks}) {
+        SCOPED_TRACE(wordFor(weapon));
+        startAfresh({weapon}, 0);
+        game->shell().game().gotoAndStop("battlefield");
+        tap("tankstarget");
+        ticksToResult();
+        EXPECT_EQ(text("resultNews"), "Practice target hit.");
+        EXPECT_EQ(slot(tanks), 2);
+        EXPECT_FALSE(flagPlanted());
+    }
 }
 
 TEST_F(BattleTest, TheStrongestWeaponFightsAndOnlyOnce) {
