@@ -45,6 +45,9 @@ struct Page {
     bool (*futile)(const GameState&) = nullptr;
     TutorialPage name = TutorialPage::none;
     ButtonPlaces buttons{};
+    // Whether the speech box, its foot kept where `y` puts it, reaches up over the whole top bar, so that
+    // none of the bar is seen above it.
+    bool overTheBar = false;
 };
 
 template <Kind Wanted>
@@ -88,7 +91,8 @@ const Page kPages[] = {
      .y = 140,
      .focus = {Focus{"attackitBtn", kNotice}, {"MEXbtn"}},
      .name = TutorialPage::drill,
-     .buttons = {.skip = 90}},
+     .buttons = {.skip = 90},
+     .overTheBar = true},
     {"Each attack goes for one target. Tap their tanks!",
      270,
      {Focus{"tankstarget"}},
@@ -101,7 +105,11 @@ const Page kPages[] = {
      .focus = {Focus{"worldBtn"}},
      .name = TutorialPage::debrief},
     // Over the top bar, with both buttons between the pins of Alaska, Canada and Greenland.
-    {.advice = kConquestAdvice, .y = 132, .button = OwnButton::next, .buttons = {.main = 80, .skip = -120}},
+    {.advice = kConquestAdvice,
+     .y = 132,
+     .button = OwnButton::next,
+     .buttons = {.main = 80, .skip = -120},
+     .overTheBar = true},
     {"The arrows scroll the map. For now, head back to the command room.", 640, {Focus{"menuBtnMap"}}},
     {"One last thing. Open the menu.", 640, {Focus{"menuBtn"}}},
     {"Here are the rules, the settings and your daily bonus. Claim it every day!", 1000, {}, OwnButton::next},
@@ -121,8 +129,17 @@ int pageNamed(TutorialPage name) {
 const int kFirstSkippablePage = pageNamed(TutorialPage::drill);
 constexpr Size kBox{690, 200};
 
+// Where a speech box over the top bar begins: just below the screen's edge, above the whole bar.
+constexpr float kOverTheBar = 4;
+
 const Page& pageAt(int frame) {
     return kPages[frame - kFirstPage];
+}
+
+Rect boxOf(const Page& page) {
+    const float bottom = page.y + kBox.height / 2;
+    const float top = page.overTheBar ? kOverTheBar : bottom - kBox.height;
+    return {theme::kCentre.x - kBox.width / 2, top, kBox.width, bottom - top};
 }
 
 void paintSpotlight(const Painter& painter, const Rect& control, const Focus& focus, float age) {
@@ -172,11 +189,13 @@ void Tutorial::layOutPage(int number) {
         paintSpotlight(painter, control->areaOnCanvas(), focus, moment.age);
     });
 
-    Node& box = ui::frame(sheet, "ui/bubble", {theme::kCentre.x, page.y}, kBox).moving(ui::popIn);
-    ui::picture(box, "people/advisor", {-236, -16});
+    const Rect place = boxOf(page);
+    Node& box = ui::frame(sheet, "ui/bubble", place.centre(), place.size()).moving(ui::popIn);
+    // The advisor stands on the box's foot.
+    ui::picture(box, "people/advisor", {-236, place.height / 2 - 116});
     ui::label(box, page.advice, theme::bold(30, theme::kNight).aligned(Align::left).wrapped(440), {-124, -2});
 
-    const Point mainPlace{page.buttons.main, kBox.height / 2 + 34};
+    const Point mainPlace{page.buttons.main, place.height / 2 + 34};
     if (page.button == OwnButton::next) {
         ui::button(box, "tutnxtBtn", mainPlace, {{220, 96}, ui::Tone::gold, {}, "Next"}).onTap([this] {
             nextFrame();
