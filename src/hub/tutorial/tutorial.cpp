@@ -48,6 +48,8 @@ struct Page {
     // Whether the speech box, its foot kept where `y` puts it, reaches up over the whole top bar, so that
     // none of the bar is seen above it.
     bool overTheBar = false;
+    // Whether a popup that the page speaks of lies beneath and has dimmed the screen under it already.
+    bool overAPopup = false;
 };
 
 template <Kind Wanted>
@@ -112,8 +114,14 @@ const Page kPages[] = {
      .overTheBar = true},
     {"The arrows scroll the map. For now, head back to the command room.", 640, {Focus{"menuBtnMap"}}},
     {"One last thing. Open the menu.", 640, {Focus{"menuBtn"}}},
-    {"Here are the rules, the settings and your daily bonus. Claim it every day!", 1000, {}, OwnButton::next},
-    {"That's all, Commander. Spin, build, and bring me the world!", 1000, {}, OwnButton::finish},
+    {.advice = "Here are the rules, the settings and your daily bonus. Claim it every day!",
+     .y = 1000,
+     .button = OwnButton::next,
+     .overAPopup = true},
+    {.advice = "That's all, Commander. Spin, build, and bring me the world!",
+     .y = 1000,
+     .button = OwnButton::finish,
+     .overAPopup = true},
 };
 
 const int kLastPage = kFirstPage + static_cast<int>(std::size(kPages)) - 1;
@@ -132,6 +140,9 @@ constexpr Size kBox{690, 200};
 // Where a speech box over the top bar begins: just below the screen's edge, above the whole bar.
 constexpr float kOverTheBar = 4;
 
+// What lies under a page sinks this far into shadow, but what the page points at.
+constexpr Color kShade = theme::kDim.faded(0.75f);
+
 const Page& pageAt(int frame) {
     return kPages[frame - kFirstPage];
 }
@@ -145,11 +156,10 @@ Rect boxOf(const Page& page) {
 void paintSpotlight(const Painter& painter, const Rect& control, const Focus& focus, float age) {
     const Rect& context = focus.context;
     const Rect spot = context.empty() ? control : context.moved(control.centre());
-    const Color shade = theme::kDim.faded(0.75f);
-    painter.fill({0, 0, kCanvas.width, spot.y}, shade);
-    painter.fill({0, spot.bottom(), kCanvas.width, kCanvas.height - spot.bottom()}, shade);
-    painter.fill({0, spot.y, spot.x, spot.height}, shade);
-    painter.fill({spot.right(), spot.y, kCanvas.width - spot.right(), spot.height}, shade);
+    painter.fill({0, 0, kCanvas.width, spot.y}, kShade);
+    painter.fill({0, spot.bottom(), kCanvas.width, kCanvas.height - spot.bottom()}, kShade);
+    painter.fill({0, spot.y, spot.x, spot.height}, kShade);
+    painter.fill({spot.right(), spot.y, kCanvas.width - spot.right(), spot.height}, kShade);
     painter.picture({"ui/focus", 1, spot.grown(9).size()}, {.at = spot.centre()});
 
     // The arrow bounces for a few seconds and then holds still, so that the screen can rest.
@@ -240,10 +250,12 @@ const Button* Tutorial::pointedAt() const {
 }
 
 void Tutorial::paint(const Painter& painter, Moment) const {
-    // A page that only explains dims lightly, since the player is meant to look at what lies under it.
-    if (frame() >= kFirstPage && pageAt(frame()).button != OwnButton::none) {
-        painter.fill(kCanvas, theme::kDim.faded(0.3f));
-    }
+    // A page that only explains dims what lies under it as the others do; over a popup that has dimmed the
+    // screen already, only lightly, since the player is meant to read the popup.
+    if (frame() < kFirstPage) return;
+    const Page& page = pageAt(frame());
+    if (page.button != OwnButton::none)
+        painter.fill(kCanvas, page.overAPopup ? theme::kDim.faded(0.3f) : kShade);
 }
 
 bool Tutorial::takesTapAt(Point point) const {
