@@ -48,13 +48,6 @@ private:
 // Throws a StoreError that says "cannot <action> <path>: <what errno says>".
 [[noreturn]] void throwDiskError(std::string_view action, const std::filesystem::path& path);
 
-// A file has been moved into place, but its folder could not be synced: a power cut could still undo the
-// move.
-class UnsyncedMove : public StoreError {
-public:
-    using StoreError::StoreError;
-};
-
 class Disk {
 public:
     virtual ~Disk() = default;
