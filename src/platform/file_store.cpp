@@ -41,6 +41,11 @@ Folder lockFolder(const fs::path& path) {
                      kChooseAnother);
 }
 
+// Said of a move or a copy that is in place, though its folder could not be synced.
+std::string mayNotSurvive(const Unsynced& error, const std::string& what) {
+    return "; " + std::string(error.what()) + ", so the " + what + " may not survive a power cut";
+}
+
 // True for anything under that name, a dangling link included.
 bool nameIsTaken(const Folder& folder, const std::string& name) {
     struct stat status {};
@@ -93,16 +98,19 @@ void FileStore::load(const std::string& bytes) {
         return;
     }
     std::string aside;
+    std::string unsynced;
     try {
         aside = unusedAsideName();
         disk_.moveFile(folder_, name_, aside);
+    } catch (const Unsynced& error) {
+        unsynced = mayNotSurvive(error, "move");
     } catch (const StoreError& error) {
         throw StoreError(path().string() + " is not a saved game, and it could not be moved aside (" +
                          error.what() + "); the game stopped and left it as it was: start it again once it " +
                          "can write in " + folder_.path().string());
     }
     log_.warn(path().string(), " is not a saved game, so a new game begins; the file was moved aside to ",
-              (folder_.path() / aside).string());
+              (folder_.path() / aside).string(), unsynced);
 }
 
 StoreValue FileStore::read(const std::string& key) const {
@@ -200,7 +208,7 @@ std::string FileStore::encodeWithinLimit() {
         throw StoreError("the game would write more than the " + std::to_string(kMostBytes >> 20) +
                          " MiB that a saved game may hold, even without the keys that it does not use");
     }
-    const std::string aside = copyAside();
+    const std::string keptAside = keepAside();
     std::vector<std::size_t> kept;
     kept.reserve(entries_.size() - dropped);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -209,29 +217,32 @@ std::string FileStore::encodeWithinLimit() {
     keepInOrder(kept);
     log_.warn(path().string(), ": the save would write more than the ", kMostBytes >> 20,
               " MiB that a saved game may hold, so it leaves out ", dropped, dropped == 1 ? " key" : " keys",
-              " that the game does not use; the file as it was is kept as ",
-              (folder_.path() / aside).string());
+              " that the game does not use; ", keptAside);
     return encodeStore(entries_);
 }
 
-std::string FileStore::copyAside() const {
-    std::string aside = unusedAsideName();
-    disk_.replaceFile(folder_, aside, readFile(folder_, name_));
-    return aside;
+std::string FileStore::keepAside() const {
+    const std::string aside = unusedAsideName();
+    const std::string kept = "the file as it was is kept as " + (folder_.path() / aside).string();
+    try {
+        disk_.replaceFile(folder_, aside, readFile(folder_, name_));
+    } catch (const Unsynced& error) {
+        return kept + mayNotSurvive(error, "copy");
+    }
+    return kept;
 }
 
 void FileStore::keepCopy(const std::string& fault, const std::string& outcome) {
-    std::string aside;
+    std::string keptAside;
     try {
-        aside = copyAside();
+        keptAside = keepAside();
     } catch (const StoreError& error) {
         throw StoreError(path().string() + ": " + fault + ", and no copy of the file could be kept (" +
                          error.what() +
                          "); the game stopped and left the file as it was: start it again once " +
                          "it can write in " + folder_.path().string());
     }
-    log_.warn(path().string(), ": ", fault, ", so ", outcome, "; the file as it was is kept as ",
-              (folder_.path() / aside).string());
+    log_.warn(path().string(), ": ", fault, ", so ", outcome, "; ", keptAside);
 }
 
 std::string FileStore::unusedAsideName() const {

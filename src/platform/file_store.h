@@ -34,8 +34,9 @@ private:
     // Keeps only the entries at these places, in this order.
     void keepInOrder(const std::vector<std::size_t>& order);
     std::string encodeWithinLimit();
-    // Copies the file as it stands to a name of its own, which it returns. Throws StoreError.
-    std::string copyAside() const;
+    // Copies the file as it stands to a name of its own, and says where, for the player. A copy whose folder
+    // could not be synced is kept all the same, and the words say so. Throws StoreError.
+    std::string keepAside() const;
     std::string unusedAsideName() const;
 
     // Held open and locked, and every file is written through it: should the folder be deleted while the game

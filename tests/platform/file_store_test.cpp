@@ -1,5 +1,7 @@
 #include "platform/file_store.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -11,11 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The most that the load takes.
+constexpr std::size_t kLimit = 4 << 20;
+
 // Fails its nth system call, and writes only a few bytes at a time.
 class FailingDisk : public Disk {
 public:
     int failAt = 0;
     bool takesNothing = false;  // every write returns 0
+    int folderSyncsToFail = 0;  // the next so many syncs of a folder fail
     std::string calls;
 
 protected:
@@ -29,7 +35,15 @@ protected:
         if (takesNothing) return 0;
         return fails('w') ? -1 : Disk::write(fd, bytes.substr(0, 8));
     }
-    int sync(int fd) override { return fails('s') ? -1 : Disk::sync(fd); }
+    int sync(int fd) override {
+        struct stat status {};
+        if (folderSyncsToFail > 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+            --folderSyncsToFail;
+            errno = EIO;
+            return -1;
+        }
+        return fails('s') ? -1 : Disk::sync(fd);
+    }
     int close(int fd) override { return Disk::close(fd) != 0 || fails('c') ? -1 : 0; }
     int renameAt(int folder, const char* from, const char* to) override {
         return fails('r') ? -1 : Disk::renameAt(folder, from, to);
@@ -47,6 +61,23 @@ class FileStoreTest : public testing::Test {
 protected:
     FileStore open() { return {folder.path(), "game", disk, log}; }
     std::ptrdiff_t filesInFolder() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+    std::string unsynced(const std::string& what) const {
+        return "; cannot sync " + folder.path().string() + ": Input/output error, so the " + what +
+               " may not survive a power cut";
+    }
+
+    // "cash" and as many keys that the game does not use as the load takes, "u10000" on, each with a text of
+    // kFiller bytes. Written as JSON without spaces, as another program might, so that the save comes out
+    // larger.
+    static constexpr std::size_t kFiller = 1024;
+    static std::string crowdedFile() {
+        std::string text = R"({"cash":1)";
+        for (int i = 10000;; ++i) {
+            const std::string entry = ",\"u" + std::to_string(i) + "\":\"" + std::string(kFiller, 'x') + '"';
+            if (text.size() + entry.size() + 1 > kLimit) return text + '}';
+            text += entry;
+        }
+    }
 
     ScratchFolder folder;
     const fs::path file = folder.path() / "game.json";
@@ -207,6 +238,51 @@ TEST_F(FileStoreTest, WhatCannotBeReadOrMovedStopsTheGameAndIsLeftAlone) {
     EXPECT_THAT([this] { open(); }, refused);
     EXPECT_EQ(readFile(file), "garbage");
     EXPECT_EQ(filesInFolder(), 1);
+}
+
+// Where only the folder's sync failed, the file is in place, so the game goes on, though a power cut could
+// still undo the move or the copy.
+TEST_F(FileStoreTest, AtTheLoadAMoveOrACopyWhoseFolderCannotBeSyncedIsDone) {
+    const fs::path aside = file.string() + ".damaged-1";
+    writeFile(file, "garbage");
+    disk.folderSyncsToFail = 1;
+    EXPECT_TRUE(open().read("cash") == StoreValue{});
+    EXPECT_EQ(readFile(aside), "garbage");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_THAT(warnings.str(), HasSubstr("so a new game begins; the file was moved aside to " +
+                                          aside.string() + unsynced("move")));
+
+    fs::remove(aside);
+    warnings.str("");
+    writeFile(file, R"({"cash": 1})");
+    FileStore store = open();
+    disk.folderSyncsToFail = 1;
+    store.keepCopy("a test", "it goes on");
+    EXPECT_EQ(disk.folderSyncsToFail, 0);
+    EXPECT_EQ(readFile(aside), R"({"cash": 1})");
+    EXPECT_THAT(warnings.str(), HasSubstr("a test, so it goes on; the file as it was is kept as " +
+                                          aside.string() + unsynced("copy")));
+}
+
+TEST_F(FileStoreTest, ASaveOverTheLimitWritesOnOnceTheFileIsCopiedAsideThoughItsFolderCannotBeSynced) {
+    const std::string original = crowdedFile();
+    writeFile(file, original);
+    FileStore store = open();
+    store.write("cash", 2);
+    disk.folderSyncsToFail = 1;
+    store.flush();
+    const fs::path aside = file.string() + ".damaged-1";
+    EXPECT_EQ(disk.folderSyncsToFail, 0);
+    EXPECT_TRUE(readFile(aside) == original);
+    EXPECT_THAT(readFile(file), HasSubstr("\"cash\": 2\n}"));
+    EXPECT_THAT(warnings.str(),
+                HasSubstr("the file as it was is kept as " + aside.string() + unsynced("copy")));
+
+    // The keys left out are gone for this run, so the next save has nothing more to keep aside.
+    store.write("cash", 3);
+    store.flush();
+    EXPECT_THAT(readFile(file), HasSubstr("\"cash\": 3\n}"));
+    EXPECT_EQ(filesInFolder(), 2);
 }
 
 TEST_F(FileStoreTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
