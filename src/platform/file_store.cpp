@@ -194,19 +194,33 @@ std::string FileStore::encodeWithinLimit() {
     std::string bytes = encodeStore(entries_);
     if (bytes.size() <= kMostBytes) return bytes;
 
+    // Each entry beyond the first costs its own text and a separator.
+    const auto bytesOf = [this](std::size_t i) { return encodeStore({entries_[i]}).size() - 3; };
     std::size_t size = bytes.size();
     std::vector<bool> drop(entries_.size(), false);
     std::size_t dropped = 0;
     for (std::size_t i = entries_.size(); i-- > 0 && size > kMostBytes;) {
         if (lastWritten_[i] > writesAtOpen_) continue;
-        // Each entry beyond the first costs its own text and a separator.
-        size -= encodeStore({entries_[i]}).size() - 3;
+        size -= bytesOf(i);
         drop[i] = true;
         ++dropped;
     }
     if (size > kMostBytes) {
+        // The player can only mend this in the file, so the message names the key that is most to blame.
+        std::size_t largest = 0;
+        std::size_t largestBytes = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const std::size_t entryBytes = drop[i] ? 0 : bytesOf(i);
+            if (entryBytes > largestBytes) {
+                largest = i;
+                largestBytes = entryBytes;
+            }
+        }
         throw StoreError("the game would write more than the " + std::to_string(kMostBytes >> 20) +
-                         " MiB that a saved game may hold, even without the keys that it does not use");
+                         " MiB that a saved game may hold, even without the keys that it does not use; the "
+                         "largest of the keys that it keeps is \"" +
+                         entries_[largest].key + "\", which takes " + std::to_string(largestBytes) +
+                         " bytes");
     }
     const std::string keptAside = keepAside();
     std::vector<std::size_t> kept;

@@ -285,6 +285,24 @@ TEST_F(FileStoreTest, ASaveOverTheLimitWritesOnOnceTheFileIsCopiedAsideThoughIts
     EXPECT_EQ(filesInFolder(), 2);
 }
 
+// Only the player can mend a value that the game keeps, so the failure names it, and leaves the file as it
+// was.
+TEST_F(FileStoreTest, ASaveOverTheLimitEvenWithoutTheUnusedKeysFailsAndNamesTheLargestKey) {
+    const std::string original = R"({"cash":1,"junk":"x"})";
+    writeFile(file, original);
+    FileStore store = open();
+    store.write("cash", 2);
+    store.write("usaState", std::string(kLimit, 'w'));
+    store.write("ukState", std::string(kLimit / 2, 'w'));
+    EXPECT_THAT([&] { store.flush(); },
+                testing::ThrowsMessage<StoreError>(testing::AllOf(
+                    HasSubstr("even without the keys that it does not use; the largest of the keys that it "
+                              "keeps is \"usaState\", which takes 4194320 bytes"),
+                    HasSubstr(file.string() + " keeps the game as it was last saved"))));
+    EXPECT_EQ(readFile(file), original);
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
 TEST_F(FileStoreTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
     {
         const FileStore first = open();
