@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "game_fixture.h"
 
@@ -283,6 +285,36 @@ TEST_F(FileStoreTest, ASaveOverTheLimitWritesOnOnceTheFileIsCopiedAsideThoughIts
     store.flush();
     EXPECT_THAT(readFile(file), HasSubstr("\"cash\": 3\n}"));
     EXPECT_EQ(filesInFolder(), 2);
+}
+
+// The load refuses a file of more than 4 MiB. A save that would write one leaves out the keys that nothing
+// wrote since the load, the last of them first, and no more of them than it must.
+TEST_F(FileStoreTest, ASaveOverTheLimitLeavesOutTheLastUnusedKeysAndNoMore) {
+    const std::string original = crowdedFile();
+    writeFile(file, original);
+    FileStore store = open();
+    store.write("cash", 2);
+    store.flush();
+
+    const std::string saved = readFile(file);
+    EXPECT_LE(saved.size(), kLimit);
+    const std::size_t oneKeyMore = std::string(",\n\"u10000\": \"\"").size() + kFiller;
+    EXPECT_GT(saved.size() + oneKeyMore, kLimit);
+    const auto keysOf = [](const std::string& bytes) {
+        const auto json = nlohmann::ordered_json::parse(bytes);
+        Texts keys;
+        for (const auto& [key, value] : json.items()) keys.push_back(key);
+        return keys;
+    };
+    const Texts before = keysOf(original);
+    const Texts kept = keysOf(saved);
+    const std::set<std::string> after(kept.begin(), kept.end());
+    Texts leftOut;
+    std::ranges::copy_if(before, std::back_inserter(leftOut),
+                         [&](const std::string& key) { return !after.contains(key); });
+    EXPECT_GT(leftOut.size(), 1u);
+    EXPECT_EQ(leftOut, Texts(before.end() - std::ssize(leftOut), before.end()));
+    EXPECT_TRUE(readFile(file.string() + ".damaged-1") == original);
 }
 
 // Only the player can mend a value that the game keeps, so the failure names it, and leaves the file as it
