@@ -109,45 +109,62 @@ Lane laneOfSoldier(Point target, int soldier) {
     return {kerbOf(target, -side * (soldier < 2 ? 0.28f : 0.66f)) + kRoadside, side, -1};
 }
 
-// Towards the middle of the screen: the side with more road in sight.
-float innerSide(Point target) {
-    return target.x > kCanvas.centre().x ? -1 : 1;
-}
-
-// The white flag stands alone in the crossing off the target's inner side corner.
-constexpr float kWhiteFlagScale = 0.75f;
-
-Point whiteFlagOf(Point target) {
-    return target + Point{200 * innerSide(target), -44};
-}
-
-// Smaller once down, so that each has a patch of road to himself.
-constexpr float kFallenScale = 0.66f;
-constexpr float kFallenHalfWidth = 30;
-
-// Where the fallen of a lost charge lie, for a target whose inner side is on the right: halfway down each
-// road along its front edges, a body's length from the front corner; then farther up those roads, past the
-// crossings off its side corners, the way our men came; and last on the road down from the front corner on
-// the outer side, where there is ground clear of buildings when the target is by the screen edge. Each lies
-// on the road and off the target's lawn. The first four that are on the screen are taken, and the men are
-// laid in them in order from left to right.
-struct Fallen {
-    Point at;       // from the target
-    bool mirrored;  // his helmet on the left, on the high side of the road
+// Where a fallen soldier lies or the white flag stands on an enemy base, clear of every building on it, those
+// between the plots too. The buildings fill their plots to the kerb, so that a body fits on the road between
+// two of them only where it widens, and the flag only on open ground; the spots are taken from the picture.
+struct Spot {
+    Point at;
+    bool mirrored;  // the way that fits: a man's helmet, or the flag's cloth, on the left
 };
-constexpr std::array<Fallen, kSoldiers + 1> kFallen{
-    {{{-100, 48}, true}, {{100, 48}, false}, {{-300, -76}, true}, {{300, -76}, false}, {{-115, 148}, false}}};
 
-Fallen fallenOf(Point target, int soldier) {
-    const float side = innerSide(target);
-    std::array<Fallen, kSoldiers> places{};
+// All of them, from the one nearest `target`.
+template <std::size_t count>
+std::array<Spot, count> byDistance(std::array<Spot, count> spots, Point target) {
+    std::ranges::sort(spots, {}, [&](const Spot& spot) {
+        const Point way = spot.at - target;
+        return std::hypot(way.x, way.y);
+    });
+    return spots;
+}
+
+// The white flag stands alone on the open ground nearest the target, by the edges of the base or in the one
+// crossing wide enough, its cloth towards the middle of the base.
+constexpr float kWhiteFlagScale = 0.75f;
+constexpr std::array kWhiteFlagSpots{
+    Spot{{320, 796}, false}, Spot{{32, 520}, false},  Spot{{440, 168}, true},  Spot{{664, 184}, true},
+    Spot{{660, 700}, true},  Spot{{48, 1068}, false}, Spot{{628, 1148}, true},
+};
+
+Spot whiteFlagOf(Point target) {
+    return byDistance(kWhiteFlagSpots, target).front();
+}
+
+// Smaller once down, so that he fits on the road between two plots.
+constexpr float kFallenScale = 0.66f;
+constexpr float kFallenLength = 48;
+
+// Where the fallen of a lost charge may lie: on the roads where they widen, at the crossings and round the
+// side corners of the plots, and on the open ground by the edges of the base and below its last row. Each
+// has a patch of ground to himself; only the one in the crossing where the flag may stand is in its way.
+constexpr std::array kFallenSpots{
+    Spot{{276, 344}, true},   Spot{{228, 452}, false},  Spot{{524, 472}, true},   Spot{{308, 564}, true},
+    Spot{{196, 672}, false},  Spot{{328, 780}, true},   Spot{{452, 832}, true},   Spot{{116, 868}, true},
+    Spot{{308, 964}, true},   Spot{{404, 964}, false},  Spot{{520, 264}, true},   Spot{{36, 440}, true},
+    Spot{{684, 424}, false},  Spot{{592, 672}, false},  Spot{{184, 1080}, false}, Spot{{316, 1184}, true},
+    Spot{{400, 1184}, false}, Spot{{592, 1080}, false},
+};
+
+// The men lie in the spots nearest the target that the flag leaves them, laid in them in order from left to
+// right.
+Spot fallenOf(Point target, int soldier) {
+    const Point flag = whiteFlagOf(target).at;
+    std::array<Spot, kSoldiers> places{};
     std::size_t found = 0;
-    for (const Fallen& place : kFallen) {
-        const Point at = target + Point{place.at.x * side, place.at.y};
-        if (found < places.size() && at.x > kFallenHalfWidth && at.x < kCanvas.width - kFallenHalfWidth)
-            places[found++] = {at, place.mirrored == (side > 0)};
+    for (const Spot& spot : byDistance(kFallenSpots, target)) {
+        const Point way = spot.at - flag;
+        if (found < places.size() && std::hypot(way.x, way.y) > kFallenLength) places[found++] = spot;
     }
-    std::ranges::sort(places, {}, [](const Fallen& place) { return place.at.x; });
+    std::ranges::sort(places, {}, [](const Spot& place) { return place.at.x; });
     // Where each man stands, counted from the left.
     constexpr std::array kFromLeft{1, 2, 0, 3};
     return places[kFromLeft[soldier]];
@@ -176,7 +193,7 @@ void paintSoldier(const Painter& painter, const Action& action, int soldier, flo
     } else if (time >= fall) {
         art = "battle/soldier_down";
         // Thrown back to his place, the farther the longer he flies, and down by the time the charge fails.
-        const Fallen fallen = fallenOf(action.target, soldier);
+        const Spot fallen = fallenOf(action.target, soldier);
         const Point way = fallen.at - at;
         const float flight =
             std::max(7.f, std::min(7 + std::hypot(way.x, way.y) / 40, kInfantryDecision - 1 - fall));
@@ -254,10 +271,11 @@ void paintInfantryAssault(const Painter& painter, const Action& action, float ti
                  [&](int lane, int round) { return standOfSoldier(action.target, lane + round % 2 * 2); });
 
     if (action.repelled) {
+        const Spot flag = whiteFlagOf(action.target);
         painter.picture({"battle/white_flag", kWhiteFlagScale},
-                        {.at = whiteFlagOf(action.target),
+                        {.at = flag.at,
                          .scale = overshoot(progress(time, kWhiteFlagRises, kInfantryDecision)),
-                         .mirrored = innerSide(action.target) < 0});
+                         .mirrored = flag.mirrored});
         return;
     }
     const Point leader = standOfSoldier(action.target, 0);
