@@ -62,16 +62,47 @@ private:
     std::map<Picture, std::shared_ptr<const sdl::Raster>> rasters_;
 };
 
-// How many points of the canvas both ink.
-int overlap(const Ink& one, const Ink& other) {
-    const Rect both = one.bounds().intersection(other.bounds());
+// How many points of the canvas in `area` a picture inks, and for which `also` holds.
+int inked(const Ink& ink, const Rect& area, auto also) {
+    const Rect both = ink.bounds().intersection(area);
     int points = 0;
     for (float y = std::floor(both.y) + 0.5f; y < both.bottom(); ++y) {
         for (float x = std::floor(both.x) + 0.5f; x < both.right(); ++x)
-            points += one.covers({x, y}) && other.covers({x, y});
+            points += ink.covers({x, y}) && also({x, y});
     }
     return points;
 }
+
+// How many points of the canvas both ink.
+int overlap(const Ink& one, const Ink& other) {
+    return inked(one, other.bounds(), [&](Point point) { return other.covers(point); });
+}
+
+// What stands between the plots on the grass of an enemy base: a box around each, in the ground's picture.
+constexpr std::array kBetweenThePlots{
+    Rect{528, 127, 64, 117},  // the watchtower at the top, on its sandbags
+    Rect{481, 157, 49, 46},   // the crates beside it
+    Rect{590, 180, 34, 32},   // and its barrels
+    Rect{220, 186, 35, 29},   // the logs by the lake
+    Rect{634, 462, 59, 48},   // the jeep by the right edge
+    Rect{0, 620, 55, 88},     // the watchtower by the left edge
+    Rect{44, 681, 49, 20},    // and its sandbags
+    Rect{35, 861, 49, 48},    // the crates lower down that edge
+    Rect{2, 897, 36, 35},     // and their barrels
+    Rect{660, 856, 60, 50},   // the tent by the right edge
+    Rect{618, 874, 34, 26},   // and its logs
+    Rect{661, 1022, 59, 84},  // the watchtower low on that edge
+    // The tank traps and the fences below the last row of plots, and the crates among them.
+    Rect{88, 1072, 25, 26},
+    Rect{127, 1113, 55, 49},
+    Rect{202, 1145, 30, 30},
+    Rect{237, 1158, 28, 32},
+    Rect{453, 1160, 30, 30},
+    Rect{490, 1145, 30, 30},
+    Rect{538, 1113, 55, 49},
+    Rect{627, 1072, 26, 26},
+    Rect{520, 1166, 56, 51},
+};
 
 // Every battle is for the USA, which has one of everything.
 class BattleTest : public GameTest {
@@ -271,15 +302,15 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
 // that came to rest on a lawn would stand on a roof. The wreck and the pilot of a lost plane lie clear of
-// every building; the fallen of a lost charge and their white flag lie each on a patch of road of its own,
-// clear of the target.
+// every plot's building; the fallen of a lost charge and their white flag lie each on a patch of ground of
+// its own, clear of every building on the base, those between the plots too.
 TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
     struct Case {
         Kind weapon;
         int shield;
         std::map<std::string, int> pieces;  // art, and how many are drawn
         bool clearOfBuildings;
-        bool apart;  // the fallen and the flag lie each on its own, off the target
+        bool apart;  // the fallen and the flag lie each on its own, clear of every building
     };
     const Case cases[] = {
         {infantry, 0, {{"battle/soldier_cheer", 4}}, false, false},
@@ -300,16 +331,14 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
             ASSERT_EQ(label("attackHeader"), c.shield > 0 ? "defeat" : wordFor(target));
 
             std::optional<Point> shift;  // how far the camera has moved the base
-            std::vector<Ink> buildings;
-            std::vector<Ink> targeted;  // the target, as the base and the defence draw it
+            std::vector<Ink> buildings;  // as the base and the defence draw them
             std::map<std::string, std::vector<Ink>> pieces;
             for (const Drawable& item : game->shell().stage().scene(0)) {
                 const auto* picture = std::get_if<Picture>(&item.what);
                 if (!picture) continue;
                 if (picture->art.starts_with("base/ground/")) shift = item.pose.at - kCanvas.centre();
-                if (picture->art.starts_with("base/enemy/")) buildings.push_back(inks.of(item));
-                if (picture->art == "base/enemy/" + std::string(wordFor(target)) + "_intact")
-                    targeted.push_back(inks.of(item));
+                if (picture->art.starts_with("base/enemy/") || picture->art.starts_with("base/lot/"))
+                    buildings.push_back(inks.of(item));
                 if (c.pieces.contains(picture->art)) pieces[picture->art].push_back(inks.of(item));
             }
             ASSERT_TRUE(shift);
@@ -331,13 +360,21 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
                 }
             }
             if (c.apart) {
-                ASSERT_FALSE(targeted.empty());
+                ASSERT_GE(buildings.size(), kBaseKinds.size());
                 std::vector<Ink> laid = pieces["battle/soldier_down"];
                 laid.push_back(pieces["battle/white_flag"].front());
                 for (std::size_t one = 0; one < laid.size(); ++one) {
+                    const Point foot = laid[one].foot();
+                    SCOPED_TRACE(std::string(one + 1 < laid.size() ? "a fallen soldier" : "the white flag") +
+                                 " at " + std::to_string(foot.x) + ", " + std::to_string(foot.y));
                     for (std::size_t other = one + 1; other < laid.size(); ++other)
-                        EXPECT_EQ(overlap(laid[one], laid[other]), 0) << one << " and " << other;
-                    for (const Ink& building : targeted) EXPECT_EQ(overlap(laid[one], building), 0) << one;
+                        EXPECT_EQ(overlap(laid[one], laid[other]), 0) << "and " << other;
+                    for (const Ink& building : buildings)
+                        EXPECT_EQ(overlap(laid[one], building), 0) << "on a plot's building";
+                    for (const Rect& area : kBetweenThePlots) {
+                        EXPECT_EQ(inked(laid[one], area.moved(*shift), [](Point) { return true; }), 0)
+                            << "on what stands between the plots at " << area.x << ", " << area.y;
+                    }
                 }
             }
         }
