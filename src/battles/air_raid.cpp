@@ -15,6 +15,8 @@ constexpr float kBombAway = kPlane.decision - 11;
 constexpr float kDecision = kPlane.decision;
 constexpr float kLost = kPlane.victoryEnd + 1;
 constexpr float kCrash = kLost + 26;
+// The wreck is seen once the fireball has turned to smoke around it.
+constexpr float kWreckSeen = kCrash + 6;
 constexpr Point kShadowOffset{60, 110};
 
 // 1 for a target on the right or in the middle, -1 for one on the left.
@@ -52,19 +54,30 @@ bool flakFacesLeft(const Action& action, float time) {
 // Where the plane comes down and its pilot lands: in the few open corners of the base that no building
 // reaches into, at the top for a target in the upper half, where the result's banner stands at the foot, and
 // at the foot for one in the lower half. The wreck lies across the base from the target, so that it is not
-// taken for a hit, and turned to fit its corner.
+// taken for a hit, and turned and sized to fit its corner between the buildings and the bars.
 struct Fall {
     Point crashSite;
     bool mirrored;
+    float size;     // of the wreck
     Point landing;  // the pilot's feet
 };
 
 Fall fallFor(Point target) {
     const bool left = sideOf(target) < 0;
+    // The nuke's rocket leaves the top left corner the least room.
     if (target.y < theme::kCentre.y)
-        return left ? Fall{{575, 228}, false, {75, 310}} : Fall{{70, 220}, true, {520, 290}};
+        return left ? Fall{{575, 228}, false, 1, {75, 310}} : Fall{{76, 228}, true, 0.85f, {520, 290}};
     // The pilot comes down low on the right edge, where a road between the plots meets it.
-    return {left ? Point{625, 1120} : Point{95, 1120}, !left, {665, 765}};
+    return {left ? Point{625, 1120} : Point{95, 1120}, !left, 1, {665, 765}};
+}
+
+// The crash's fireball goes up over the wreck, but a corner under a bar is too tight for it: there it is
+// pushed out into the field, so that neither its fire nor its rising smoke reaches under the bars or off the
+// screen. It billows out about 90 to either side of where it goes off, 120 up and 85 down.
+Point fireballOver(Point crashSite) {
+    constexpr Rect kRoom{92, 244, 536, 832};
+    const Point over = crashSite + kAboveGround;
+    return {std::clamp(over.x, kRoom.x, kRoom.right()), std::clamp(over.y, kRoom.y, kRoom.bottom())};
 }
 
 void paintFlak(const Painter& painter, const Action& action, float time) {
@@ -95,14 +108,15 @@ void paintShootDown(const Painter& painter, const Action& action, float time) {
         const float t = progress(time, kLost, kCrash);
         paintPlane(painter, placeAt(time), -sideOf(target) * 520 * easeIn(t), 1 - t);
         paintFlame(painter, placeAt(time) + Point{0, 20}, time);
-    } else {
+    } else if (time >= kWreckSeen) {
         const float facing = fall.mirrored ? -1 : 1;
-        painter.picture({"battle/scorch", 0.8f}, {.at = crashSite, .mirrored = fall.mirrored});
-        painter.picture({"battle/plane_wreck"}, {.at = crashSite + Point{0, -29}, .mirrored = fall.mirrored});
-        paintFlame(painter, crashSite + Point{8 * facing, -24}, time);
+        painter.picture({"battle/scorch", 0.8f * fall.size}, {.at = crashSite, .mirrored = fall.mirrored});
+        painter.picture({"battle/plane_wreck", fall.size},
+                        {.at = crashSite + Point{0, -29} * fall.size, .mirrored = fall.mirrored});
+        paintFlame(painter, crashSite + Point{8 * facing, -24} * fall.size, time);
     }
     paintBlast(painter, struck, time - kLost, BlastSize::small);
-    paintBlast(painter, crashSite + kAboveGround, time - kCrash + 1, BlastSize::medium);
+    paintBlast(painter, fireballOver(crashSite), time - kCrash + 1, BlastSize::medium);
 
     const float drift = progress(time, kLost + 4, kPlane.defeatEnd);
     const Point hanging{0, -70};  // from the pilot's feet

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battlefield/target_marker.h"
 #include "game_fixture.h"
 #include "platform/sdl/raster.h"
@@ -104,6 +106,11 @@ constexpr std::array kBetweenThePlots{
     Rect{520, 1166, 56, 51},
 };
 
+// How many points it inks outside `area`.
+int inkedOutside(const Ink& ink, const Rect& area) {
+    return inked(ink, ink.bounds(), [&](Point point) { return !area.contains(point); });
+}
+
 // Every battle is for the USA, which has one of everything.
 class BattleTest : public GameTest {
 protected:
@@ -116,9 +123,12 @@ protected:
         game->enterBase(Territory::usa);
         return tap(markerName(target));
     }
-    int ticksToResult() {
+    int ticksToResult(const std::function<void()>& everyTick = [] {}) {
         int ticks = 0;
-        for (; frame("attackHeader") == 2 && ticks < 200; ++ticks) game->tick();
+        for (; frame("attackHeader") == 2 && ticks < 200; ++ticks) {
+            game->tick();
+            everyTick();
+        }
         return ticks;
     }
     TerritoryRecord& usa() { return land(Territory::usa); }
@@ -302,8 +312,9 @@ TEST_F(BattleTest, EveryBuildingStandsSolidThroughTheBattleAndOnItsResult) {
 
 // Whatever stands on a plot keeps within its lawn, and our units are drawn in front of the buildings: one
 // that came to rest on a lawn would stand on a roof. The wreck and the pilot of a lost plane lie clear of
-// every plot's building; the fallen of a lost charge and their white flag lie each on a patch of ground of
-// its own, clear of every building on the base, those between the plots too.
+// every plot's building, and the fire and smoke of its crash keep between the bars; the fallen of a lost
+// charge and their white flag lie each on a patch of ground of its own, clear of every building on the base,
+// those between the plots too.
 TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
     struct Case {
         Kind weapon;
@@ -311,13 +322,20 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
         std::map<std::string, int> pieces;  // art, and how many are drawn
         bool clearOfBuildings;
         bool apart;  // the fallen and the flag lie each on its own, clear of every building
+        // Art, or the start of its name, that keeps between the bars on every tick, from the strike on.
+        std::vector<std::string> inField = {};
     };
     const Case cases[] = {
         {infantry, 0, {{"battle/soldier_cheer", 4}}, false, false},
         {infantry, 1, {{"battle/soldier_down", 4}, {"battle/white_flag", 1}}, false, true},
         {tanks, 0, {{"battle/tank", 2}}, false, false},
         {tanks, 1, {{"battle/tank_wreck", 2}}, false, false},
-        {plane, 1, {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}}, true, false},
+        {plane,
+         1,
+         {{"battle/plane_wreck", 1}, {"battle/scorch", 1}, {"battle/parachute", 1}},
+         true,
+         false,
+         {"battle/plane_wreck", "battle/scorch", "battle/flame", "battle/blast", "battle/smoke"}},
     };
     Inks inks;
     for (const Case& c : cases) {
@@ -326,8 +344,37 @@ TEST_F(BattleTest, OurUnitsComeToRestOnTheRoadsAndNeverOnAPlot) {
                          " against the " + std::string(wordFor(target)));
             arm({c.weapon}, c.shield);
             strike(target);
-            ticksToResult();
+            // The most points that each piece of art inks under the bars or off the sides on any tick.
+            std::map<std::string, int> outside;
+            const auto watchTheField = [&] {
+                if (c.inField.empty()) return;
+                std::vector<Ink> bars;
+                std::vector<std::pair<std::string, Ink>> watched;
+                for (const Drawable& item : game->shell().stage().scene(0)) {
+                    const auto* picture = std::get_if<Picture>(&item.what);
+                    if (!picture) continue;
+                    if (picture->art == "ui/bar") bars.push_back(inks.of(item));
+                    if (std::ranges::any_of(c.inField,
+                                            [&](const auto& art) { return picture->art.starts_with(art); }))
+                        watched.emplace_back(picture->art, inks.of(item));
+                }
+                // The field is what the bars at the top and at the foot leave of the screen between them.
+                ASSERT_EQ(bars.size(), 2);
+                std::ranges::sort(bars, {}, [](const Ink& bar) { return bar.bounds().y; });
+                const float top = bars.front().bounds().bottom();
+                const Rect field{0, top, kCanvas.width, bars.back().bounds().y - top};
+                for (const auto& [art, ink] : watched)
+                    outside[art] = std::max(outside[art], inkedOutside(ink, field));
+            };
+            ticksToResult(watchTheField);
             game->tick(20);
+            watchTheField();
+            for (const std::string& art : c.inField) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    outside, [&](const auto& seen) { return seen.first.starts_with(art); }))
+                    << art << " is never drawn";
+            }
+            for (const auto& [art, points] : outside) EXPECT_EQ(points, 0) << art;
             ASSERT_EQ(label("attackHeader"), c.shield > 0 ? "defeat" : wordFor(target));
 
             std::optional<Point> shift;  // how far the camera has moved the base
